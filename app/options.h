@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace casa {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  int frames = -1;        // -1: until the game quits
+  double seconds = -1;    // game seconds to run headless; -1: no limit
+  std::string scene;      // empty: the default scene
+  std::optional<unsigned> seed;
+  std::string dataDir;
+  std::string screenshot;
+  bool stats = false;
+};
+
+// Parses the command line; on a bad argument returns nothing and sets `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+
+}  // namespace casa

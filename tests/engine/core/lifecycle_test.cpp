@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "tests/support/headless_world.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public engine::Behaviour {
+  CASA_TYPE(Recorder, engine::Behaviour)
+ public:
+  std::string label = "r";
+  void awake() override { journal.push_back(label + ".awake"); }
+  void onEnable() override { journal.push_back(label + ".enable"); }
+  void onDisable() override { journal.push_back(label + ".disable"); }
+  void start() override { journal.push_back(label + ".start"); }
+  void update() override { journal.push_back(label + ".update"); }
+  void onDestroy() override { journal.push_back(label + ".destroy"); }
+};
+CASA_REFLECT(Recorder, "test.Recorder") {}
+
+class EarlyRecorder : public Recorder {
+  CASA_TYPE(EarlyRecorder, Recorder)
+};
+CASA_REFLECT(EarlyRecorder, "test.EarlyRecorder") { t.executionOrder(-100); }
+
+class Derived : public Recorder {
+  CASA_TYPE(Derived, Recorder)
+ public:
+  void awake() override { journal.push_back(label + ".derivedAwake"); }
+};
+CASA_REFLECT(Derived, "test.Derived") {}
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { journal.clear(); }
+  casa::test::HeadlessWorld w;
+};
+
+TEST_F(LifecycleTest, BatchSetsUpEverythingBeforeAnyStartInExecutionOrder) {
+  w.world().beginBatch();
+  auto& a = w.add<Recorder>("a");
+  a.label = "a";
+  auto& b = w.add<EarlyRecorder>("b");
+  b.label = "b";
+  w.world().endBatch();
+  EXPECT_EQ(journal, (std::vector<std::string>{"b.awake", "b.enable", "a.awake", "a.enable"}));
+  journal.clear();
+  w.step();
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"b.start", "a.start", "b.update", "a.update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectSetsUpAtFirstActivationAndEnablePairs) {
+  auto& go = w.create("late");
+  go.setActive(false);
+  auto& r = go.addComponent<Recorder>();
+  w.step();
+  EXPECT_TRUE(journal.empty());
+  go.setActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable"}));
+  r.setEnabled(false);
+  r.setEnabled(true);
+  go.setActive(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable", "r.disable", "r.enable",
+                                               "r.disable"}));
+}
+
+TEST_F(LifecycleTest, SubclassSetUpReplacesBase) {
+  w.add<Derived>("d");
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.derivedAwake", "r.enable"}));
+}
+
+TEST_F(LifecycleTest, StartWaitsForEnabledAndRunsOnce) {
+  auto& r = w.add<Recorder>("r");
+  r.setEnabled(false);
+  w.step(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable", "r.disable"}));
+  r.setEnabled(true);
+  w.step(2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.start"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.update"), 2);
+}
+
+TEST_F(LifecycleTest, DeferredDestroyFinishesTheStepThenLeavesSearches) {
+  auto& go = w.create("doomed");
+  auto& r = go.addComponent<Recorder>();
+  engine::Ref<Recorder> ref(r);
+  engine::Ref<engine::GameObject> objRef(go);
+  w.step();
+  journal.clear();
+  w.world().destroy(go);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(objRef);
+  EXPECT_EQ(w.world().findObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(w.world().find("doomed"), nullptr);
+  EXPECT_TRUE(journal.empty()) << "destruction waits for the end of the frame";
+  w.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.disable", "r.destroy"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInAStepIsLoggedAndTheFrameGoesOn) {
+  struct Thrower : engine::Behaviour {
+    void update() override { throw std::runtime_error("boom"); }
+  };
+  w.create("t").addComponent<Thrower>();
+  w.add<Recorder>("after");
+  w.step();
+  EXPECT_TRUE(w.log().contains(engine::LogLevel::error, "boom"));
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "r.update"), journal.end());
+}
+
+}  // namespace
