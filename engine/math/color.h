@@ -38,9 +38,13 @@ struct Color {
   friend constexpr Color operator*(Color x, Color y) {
     return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
   }
-  friend constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+  friend constexpr Color operator*(Color c, float s) {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+  }
   friend constexpr Color operator*(float s, Color c) { return c * s; }
-  friend constexpr Color operator/(Color c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
+  friend constexpr Color operator/(Color c, float s) {
+    return {c.r / s, c.g / s, c.b / s, c.a / s};
+  }
 
   // Approximate, like the vectors, so colours computed different ways still match.
   friend constexpr bool operator==(Color x, Color y) {

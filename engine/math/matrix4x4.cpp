@@ -105,8 +105,7 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 Vector4 operator*(const Matrix4x4& a, Vector4 v) {
-  return a.getColumn(0) * v.x + a.getColumn(1) * v.y + a.getColumn(2) * v.z +
-         a.getColumn(3) * v.w;
+  return a.getColumn(0) * v.x + a.getColumn(1) * v.y + a.getColumn(2) * v.z + a.getColumn(3) * v.w;
 }
 
 Vector3 Matrix4x4::multiplyPoint(Vector3 p) const {
@@ -114,9 +113,7 @@ Vector3 Matrix4x4::multiplyPoint(Vector3 p) const {
   return Vector3(r) / r.w;
 }
 
-Vector3 Matrix4x4::multiplyPoint3x4(Vector3 p) const {
-  return Vector3(*this * Vector4(p, 1.0f));
-}
+Vector3 Matrix4x4::multiplyPoint3x4(Vector3 p) const { return Vector3(*this * Vector4(p, 1.0f)); }
 
 Vector3 Matrix4x4::multiplyVector(Vector3 v) const { return Vector3(*this * Vector4(v, 0.0f)); }
 

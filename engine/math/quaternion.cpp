@@ -118,22 +118,29 @@ Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up) {
 }
 
 Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
-  const Vector3 a = from.normalized();
-  const Vector3 b = to.normalized();
-  if (a == Vector3::zero() || b == Vector3::zero()) return identity();
-  // Building from the half-way vector stays accurate close to opposite, where 1 + dot(a, b)
-  // cancels away.
-  const Vector3 sum = a + b;
-  const float sumLength = sum.magnitude();
-  if (sumLength < 1e-6f) {
-    Vector3 normal = a;
-    Vector3 axis = Vector3::up();
+  const float fromSqr = from.sqrMagnitude();
+  const float toSqr = to.sqrMagnitude();
+  if (fromSqr < 1e-10f || toSqr < 1e-10f) return identity();
+  // Scale-free angle and axis straight from the inputs: normalising first and using
+  // 1 + dot(a, b) or the half-way vector loses most digits close to opposite.
+  const Vector3 cross = Vector3::cross(from, to);
+  const float sinScaled = cross.magnitude();
+  const float radians = std::atan2(sinScaled, Vector3::dot(from, to));
+  Vector3 axis;
+  if (sinScaled > 1e-6f * std::sqrt(fromSqr * toSqr)) {
+    // Rounding leaves the cross slightly off perpendicular to from, which near opposite would
+    // swing the result away from to.
+    axis = cross - from * (Vector3::dot(cross, from) / fromSqr);
+    axis /= axis.magnitude();
+  } else if (radians < 1.0f) {
+    return identity();
+  } else {
+    Vector3 normal = from;
+    axis = Vector3::up();
     Vector3::orthoNormalize(normal, axis);
-    return {axis.x, axis.y, axis.z, 0.0f};
   }
-  const Vector3 half = sum / sumLength;
-  const Vector3 c = Vector3::cross(a, half);
-  return Quaternion{c.x, c.y, c.z, Vector3::dot(a, half)}.normalized();
+  const float s = std::sin(radians * 0.5f);
+  return {axis.x * s, axis.y * s, axis.z * s, std::cos(radians * 0.5f)};
 }
 
 Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) {

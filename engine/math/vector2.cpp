@@ -17,9 +17,7 @@ Vector2 Vector2::clampMagnitude(Vector2 v, float maxLength) {
   return v * (maxLength / std::sqrt(sqr));
 }
 
-float Vector2::angle(Vector2 from, Vector2 to) {
-  return std::fabs(signedAngle(from, to));
-}
+float Vector2::angle(Vector2 from, Vector2 to) { return std::fabs(signedAngle(from, to)); }
 
 float Vector2::signedAngle(Vector2 from, Vector2 to) {
   if (from.magnitude() < 1e-5f || to.magnitude() < 1e-5f) return 0.0f;

@@ -18,15 +18,11 @@ struct Arc {
 
 Arc arcBetween(Vector3 from, Vector3 to) {
   const float d = Vector3::dot(from, to);
-  Vector3 perp = to - from * d;
+  const Vector3 perp = to - from * d;
   const float perpLength = perp.magnitude();
   const float radians = std::atan2(perpLength, d);
-  if (perpLength > 1e-6f) {
-    // A second pass removes what rounding left along `from` when the vectors are nearly
-    // opposite.
-    perp -= from * Vector3::dot(perp, from);
-    return {perp.normalized(), radians};
-  }
+  // Dividing by hand: normalized() would zero a perpendicular this short.
+  if (perpLength > 1e-6f) return {perp / perpLength, radians};
   Vector3 normal = from;
   Vector3 axis = Vector3::up();
   Vector3::orthoNormalize(normal, axis);

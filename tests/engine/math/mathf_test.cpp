@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/math/mathf.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::mathf {
 namespace {
@@ -13,8 +13,14 @@ TEST(MathfTest, SmoothStepEasesBetweenValuesNotEdges) {
   };
   // (10, 20, 0.25) tells this apart from the edge form, which would clamp to 0.
   const Case cases[] = {
-      {0, 1, 0, 0},        {0, 1, 1, 1},         {0, 1, 0.5f, 0.5f}, {0, 1, 0.25f, 0.15625f},
-      {10, 20, 0.25f, 11.5625f}, {5, 1, 0.25f, 4.375f}, {0, 1, -1, 0},      {0, 1, 2, 1},
+      {0, 1, 0, 0},
+      {0, 1, 1, 1},
+      {0, 1, 0.5f, 0.5f},
+      {0, 1, 0.25f, 0.15625f},
+      {10, 20, 0.25f, 11.5625f},
+      {5, 1, 0.25f, 4.375f},
+      {0, 1, -1, 0},
+      {0, 1, 2, 1},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(smoothStep(c.from, c.to, c.t), c.expected, kTol)
@@ -27,8 +33,8 @@ TEST(MathfTest, DeltaAngleIsShortestSignedDifference) {
     float current, target, expected;
   };
   const Case cases[] = {
-      {10, 30, 20},  {30, 10, -20},  {350, 10, 20},   {10, 350, -20}, {0, 180, 180},
-      {180, 0, 180}, {0, 540, 180},  {0, -190, 170},  {720, 0, 0},    {-45, 45, 90},
+      {10, 30, 20},  {30, 10, -20}, {350, 10, 20},  {10, 350, -20}, {0, 180, 180},
+      {180, 0, 180}, {0, 540, 180}, {0, -190, 170}, {720, 0, 0},    {-45, 45, 90},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(deltaAngle(c.current, c.target), c.expected, kTol)
@@ -64,8 +70,8 @@ TEST(MathfTest, RepeatAndPingPong) {
     float t, length, repeated, pingPonged;
   };
   const Case cases[] = {
-      {0, 2, 0, 0},       {1, 2, 1, 1}, {2, 2, 0, 2},    {3, 2, 1, 1},    {4, 2, 0, 0},
-      {-1, 2, 1, 1},      {5, 2, 1, 1}, {-0.5f, 2, 1.5f, 0.5f}, {7.5f, 2.5f, 0, 2.5f},
+      {0, 2, 0, 0},  {1, 2, 1, 1}, {2, 2, 0, 2},           {3, 2, 1, 1},          {4, 2, 0, 0},
+      {-1, 2, 1, 1}, {5, 2, 1, 1}, {-0.5f, 2, 1.5f, 0.5f}, {7.5f, 2.5f, 0, 2.5f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(repeat(c.t, c.length), c.repeated, kTol) << c.t << " over " << c.length;
@@ -91,7 +97,7 @@ TEST(MathfTest, ApproximatelyScalesWithMagnitude) {
     bool expected;
   };
   const Case cases[] = {
-      {1, 1 + 1e-7f, true}, {1, 1.00001f, false}, {0, 0, true},
+      {1, 1 + 1e-7f, true},      {1, 1.00001f, false},    {0, 0, true},
       {1e6f, 1e6f + 0.5f, true}, {1e6f, 1e6f + 2, false}, {0, 1e-30f, false},
   };
   for (const Case& c : cases) EXPECT_EQ(approximately(c.a, c.b), c.expected) << c.a << " ~ " << c.b;

@@ -1,8 +1,9 @@
+#include "engine/math/matrix4x4.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "tests/engine/math/math_test_helpers.h"
@@ -15,8 +16,7 @@ using test::vectorNear;
 ::testing::AssertionResult matrixNear(const Matrix4x4& a, const Matrix4x4& b, float tol = 1e-4f) {
   for (int i = 0; i < 16; ++i) {
     if (std::fabs(a.m[i] - b.m[i]) > tol) {
-      return ::testing::AssertionFailure()
-             << "element " << i << ": " << a.m[i] << " != " << b.m[i];
+      return ::testing::AssertionFailure() << "element " << i << ": " << a.m[i] << " != " << b.m[i];
     }
   }
   return ::testing::AssertionSuccess();
@@ -110,8 +110,8 @@ TEST(Matrix4x4Test, LookAtPutsTheTargetStraightAhead) {
     const Vector3 ahead = view.multiplyPoint3x4(c.target);
     EXPECT_TRUE(vectorNear(ahead, {0, 0, Vector3::distance(c.eye, c.target)}, 1e-3f));
     EXPECT_TRUE(vectorNear(view.multiplyPoint3x4(c.eye), Vector3::zero(), 1e-3f));
-    const Matrix4x4 camera = Matrix4x4::trs(
-        c.eye, Quaternion::lookRotation(c.target - c.eye, c.up), Vector3::one());
+    const Matrix4x4 camera =
+        Matrix4x4::trs(c.eye, Quaternion::lookRotation(c.target - c.eye, c.up), Vector3::one());
     EXPECT_TRUE(matrixNear(view * camera, Matrix4x4::identity(), 1e-3f));
   }
   // Up stays up on screen.

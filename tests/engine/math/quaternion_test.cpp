@@ -1,9 +1,10 @@
+#include "engine/math/quaternion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/math/mathf.h"
-#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "tests/engine/math/math_test_helpers.h"
 
@@ -75,8 +76,8 @@ TEST(QuaternionEulerTest, ReadsBackInZeroTo360) {
 }
 
 TEST(QuaternionEulerTest, RoundTripsOverAGridIncludingThePoles) {
-  const float pitches[] = {-360, -180, -135, -90, -89.999f, -45, 0, 30,
-                           89.99f, 89.9999f, 90, 90.0001f, 135, 180, 270};
+  const float pitches[] = {-360,   -180,     -135, -90,      -89.999f, -45, 0,  30,
+                           89.99f, 89.9999f, 90,   90.0001f, 135,      180, 270};
   const float others[] = {-360, -270, -180, -135, -90, -45, 0, 30, 45, 90, 135, 180, 270, 359};
   int failures = 0;
   for (float x : pitches) {
@@ -84,8 +85,8 @@ TEST(QuaternionEulerTest, RoundTripsOverAGridIncludingThePoles) {
       for (float z : others) {
         const Quaternion q = Quaternion::euler(x, y, z);
         const Vector3 e = q.eulerAngles();
-        const bool inRange = e.x >= 0 && e.x < 360 && e.y >= 0 && e.y < 360 && e.z >= 0 &&
-                             e.z < 360;
+        const bool inRange =
+            e.x >= 0 && e.x < 360 && e.y >= 0 && e.y < 360 && e.z >= 0 && e.z < 360;
         const auto same = sameRotation(Quaternion::euler(e), q);
         if (!inRange || !same) {
           ADD_FAILURE() << "euler(" << x << ", " << y << ", " << z << ") read back "
@@ -126,8 +127,7 @@ TEST(QuaternionTest, SignedAngleMatchesAngleAxis) {
   };
   for (const Case& c : cases) {
     const float degrees = Vector3::signedAngle(c.from, c.to, c.axis);
-    EXPECT_TRUE(
-        vectorNear(Quaternion::angleAxis(degrees, c.axis) * c.from, c.to.normalized()))
+    EXPECT_TRUE(vectorNear(Quaternion::angleAxis(degrees, c.axis) * c.from, c.to.normalized()))
         << degrees;
   }
 }
@@ -196,11 +196,13 @@ TEST(QuaternionTest, FromToRotationTurnsFromOntoTo) {
       {{1, 2, 3}, {-2, -4, -6}},
       {Vector3::right(), {1, 1e-3f, 0}},
       {Vector3::right(), {-1, 1e-4f, 0}},
+      // Close to opposite and off the axes, where cancellation bites.
+      {{1, 2, 3}, Vector3(-1, -2, -3) + Vector3(3, 0, -1) * 3e-4f},
       {{1, 2, 3}, {3, -1, 2}},
   };
   for (const Case& c : cases) {
     const Quaternion q = Quaternion::fromToRotation(c.from, c.to);
-    EXPECT_TRUE(vectorNear(q * c.from.normalized(), c.to.normalized()))
+    EXPECT_TRUE(vectorNear(q * c.from.normalized(), c.to.normalized(), 1e-5f))
         << ::testing::PrintToString(c.from) << " -> " << ::testing::PrintToString(c.to);
     EXPECT_NEAR(Quaternion::angle(Quaternion::identity(), q), Vector3::angle(c.from, c.to), 1e-2f);
   }

@@ -60,9 +60,17 @@ TEST(Vector3Test, SlerpTurnsDirectionAndLerpsLength) {
     Vector3 expected;
   };
   const Case cases[] = {
-      {"quarter turn", Vector3::right(), Vector3::forward(), 0.5f, false,
+      {"quarter turn",
+       Vector3::right(),
+       Vector3::forward(),
+       0.5f,
+       false,
        {kHalfRoot2, 0, kHalfRoot2}},
-      {"third of the way", Vector3::right(), Vector3::up(), 1.0f / 3, false,
+      {"third of the way",
+       Vector3::right(),
+       Vector3::up(),
+       1.0f / 3,
+       false,
        {std::sqrt(3.0f) / 2, 0.5f, 0}},
       {"lengths lerp", Vector3::right() * 2, Vector3::forward() * 4, 0.5f, false,
        Vector3(kHalfRoot2, 0, kHalfRoot2) * 3},
@@ -71,25 +79,35 @@ TEST(Vector3Test, SlerpTurnsDirectionAndLerpsLength) {
       {"clamped below", Vector3::right(), Vector3::forward(), -1, false, Vector3::right()},
       {"unclamped above", Vector3::right(), Vector3::forward(), 2, true, Vector3::left()},
       {"unclamped below", Vector3::right(), Vector3::forward(), -1, true, Vector3::back()},
+      {"unclamped lengths", Vector3::right(), Vector3::forward() * 3, 2, true, Vector3::left() * 5},
       {"zero start", Vector3::zero(), Vector3::forward() * 2, 0.5f, false, {0, 0, 1}},
       {"zero end", Vector3::right() * 4, Vector3::zero(), 0.25f, false, {3, 0, 0}},
       {"opposite, end", Vector3::right(), Vector3::left() * 3, 1, false, Vector3::left() * 3},
       {"opposite vertical, end", Vector3::up(), Vector3::down(), 1, false, Vector3::down()},
   };
   for (const Case& c : cases) {
-    const Vector3 got = c.unclamped ? Vector3::slerpUnclamped(c.a, c.b, c.t)
-                                    : Vector3::slerp(c.a, c.b, c.t);
+    const Vector3 got =
+        c.unclamped ? Vector3::slerpUnclamped(c.a, c.b, c.t) : Vector3::slerp(c.a, c.b, c.t);
     EXPECT_TRUE(vectorNear(got, c.expected)) << c.name;
   }
 }
 
 TEST(Vector3Test, SlerpBetweenOppositeVectorsPassesThroughAPerpendicular) {
-  const Vector3 directions[] = {Vector3::right(), Vector3::up(), Vector3::down(),
-                                Vector3(1, 2, 3).normalized()};
-  for (const Vector3& d : directions) {
-    const Vector3 mid = Vector3::slerp(d, -d * 3, 0.5f);
-    EXPECT_NEAR(mid.magnitude(), 2, 1e-4f) << ::testing::PrintToString(d);
-    EXPECT_NEAR(Vector3::dot(mid, d), 0, 1e-4f) << ::testing::PrintToString(d);
+  struct Case {
+    Vector3 a, b;
+  };
+  const Case cases[] = {
+      {Vector3::right(), Vector3::left() * 3},
+      {Vector3::up(), Vector3::down() * 3},
+      {Vector3::down(), Vector3::up() * 3},
+      {Vector3(1, 2, 3).normalized(), Vector3(-1, -2, -3).normalized() * 3},
+      // Nearly opposite: the perpendicular left over is shorter than normalized() accepts.
+      {Vector3::right(), Vector3(-1, 5e-6f, 0) * 3},
+  };
+  for (const Case& c : cases) {
+    const Vector3 mid = Vector3::slerp(c.a, c.b, 0.5f);
+    EXPECT_NEAR(mid.magnitude(), 2, 1e-4f) << ::testing::PrintToString(c.b);
+    EXPECT_NEAR(Vector3::dot(mid, c.a), 0, 1e-4f) << ::testing::PrintToString(c.b);
   }
 }
 
@@ -101,17 +119,24 @@ TEST(Vector3Test, RotateTowardsLimitsTurnAndLengthChange) {
     Vector3 expected;
   };
   const Case cases[] = {
-      {"partial turn", Vector3::right(), Vector3::forward(), kPi / 6, 0,
+      {"partial turn",
+       Vector3::right(),
+       Vector3::forward(),
+       kPi / 6,
+       0,
        {std::sqrt(3.0f) / 2, 0, 0.5f}},
       {"turn and grow", Vector3::right(), Vector3::forward() * 3, kPi, 1, Vector3::forward() * 2},
       {"no overshoot", Vector3::right() * 2, Vector3::forward() * 2, 10, 10,
        Vector3::forward() * 2},
       {"length only", Vector3::right() * 2, Vector3::right() * 5, 0, 1, Vector3::right() * 3},
       {"from zero", Vector3::zero(), Vector3::forward() * 3, 1, 1, Vector3::forward()},
-      {"turn away", Vector3::right(), Vector3::forward(), -kPi / 4, 0,
+      {"turn away",
+       Vector3::right(),
+       Vector3::forward(),
+       -kPi / 4,
+       0,
        {kHalfRoot2, 0, -kHalfRoot2}},
-      {"turn away stops opposite", Vector3::right(), Vector3::forward(), -kPi, 0,
-       Vector3::back()},
+      {"turn away stops opposite", Vector3::right(), Vector3::forward(), -kPi, 0, Vector3::back()},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(vectorNear(
@@ -143,11 +168,11 @@ TEST(Vector3Test, OrthoNormalizeGivesAnOrthonormalPair) {
     Vector3 normal, tangent;
   };
   const Case cases[] = {
-      {{0, 2, 0}, {1, 1, 0}},  // ordinary
-      {{0, 0, 3}, {0, 0, 1}},  // tangent parallel to normal
+      {{0, 2, 0}, {1, 1, 0}},   // ordinary
+      {{0, 0, 3}, {0, 0, 1}},   // tangent parallel to normal
       {{0, 3, 0}, {0, -1, 0}},  // parallel to world up as well
-      {{0, 0, 0}, {0, 1, 0}},  // zero normal
-      {{1, 2, 3}, {0, 0, 0}},  // zero tangent
+      {{0, 0, 0}, {0, 1, 0}},   // zero normal
+      {{1, 2, 3}, {0, 0, 0}},   // zero tangent
   };
   for (const Case& c : cases) {
     Vector3 n = c.normal, t = c.tangent;
@@ -168,7 +193,7 @@ TEST(Vector2Test, SignedAngleIsCounterClockwise) {
     float expected;
   };
   const Case cases[] = {
-      {Vector2::right(), Vector2::up(), 90},   {Vector2::up(), Vector2::right(), -90},
+      {Vector2::right(), Vector2::up(), 90},    {Vector2::up(), Vector2::right(), -90},
       {Vector2::right(), Vector2::left(), 180}, {Vector2::right(), {-1, -1}, -135},
       {Vector2::zero(), Vector2::up(), 0},
   };
