@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+enum class LightType { directional, point, spot };
+enum class LightShadows { none, hard, soft };
+
+template <>
+struct EnumNames<LightType> {
+  static std::vector<std::pair<std::string, int>> get();
+};
+template <>
+struct EnumNames<LightShadows> {
+  static std::vector<std::pair<std::string, int>> get();
+};
+
+// A light source. Directional lights shine along the object's forward axis from infinitely
+// far; point and spot lights reach `range` metres; a spot's cone is spotAngle degrees across.
+class Light : public Behaviour {
+  CASA_TYPE(Light, Behaviour)
+
+ public:
+  LightType lightType = LightType::point;
+  Color color = Color::white();
+  float intensity = 1.0f;
+  float range = 10.0f;
+  float spotAngle = 30.0f;
+  LightShadows shadows = LightShadows::none;
+  float shadowStrength = 1.0f;
+  int cullingMask = -1;  // layers it lights
+
+  void awake() override;
+  void onDestroy() override;
+};
+
+}  // namespace engine

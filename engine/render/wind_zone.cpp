@@ -1,0 +1,19 @@
+#include "engine/render/wind_zone.h"
+
+namespace engine {
+
+std::vector<std::pair<std::string, int>> EnumNames<WindZoneMode>::get() {
+  return {{"directional", static_cast<int>(WindZoneMode::directional)},
+          {"spherical", static_cast<int>(WindZoneMode::spherical)}};
+}
+
+CASA_REFLECT(WindZone, "WindZone") {
+  t.field("mode", &WindZone::mode);
+  t.field("radius", &WindZone::radius);
+  t.field("windMain", &WindZone::windMain);
+  t.field("windTurbulence", &WindZone::windTurbulence);
+  t.field("windPulseMagnitude", &WindZone::windPulseMagnitude);
+  t.field("windPulseFrequency", &WindZone::windPulseFrequency);
+}
+
+}  // namespace engine
