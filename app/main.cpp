@@ -5,28 +5,36 @@
 
 #include "app/options.h"
 #include "engine/core/log.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/settings_store.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/scene/scene_manager.h"
 
 namespace {
+
+// Loaded when --scene names none; the game's first scene takes its place once it exists.
+constexpr const char* defaultScene = "test_empty";
 
 int runHeadless(const casa::Options& options) {
   engine::FrameLoop loop(std::make_unique<engine::VirtualClock>());
   auto& clock = static_cast<engine::VirtualClock&>(loop.clock());
-  if (options.seed) loop.world().random().seed(*options.seed);
-  loop.world().createScene(options.scene.empty() ? "empty" : options.scene);
+  engine::World& world = loop.world();
+  if (options.seed) world.random().seed(*options.seed);
+  auto& settings = engine::SettingsStore::of(world);
+  const std::string scene = options.scene.empty() ? defaultScene : options.scene;
+  if (!engine::SceneManager::of(world).loadScene(scene)) return 1;
   constexpr double frameTime = 1.0 / 60.0;
-  const int frames = options.frames >= 0 ? options.frames
-                     : options.seconds >= 0
-                         ? static_cast<int>(options.seconds / frameTime + 0.5)
-                         : 600;
-  for (int i = 0; i < frames && !loop.world().quitRequested; ++i) {
+  const int frames = options.frames >= 0    ? options.frames
+                     : options.seconds >= 0 ? static_cast<int>(options.seconds / frameTime + 0.5)
+                                            : 600;
+  for (int i = 0; i < frames && !world.quitRequested; ++i) {
     clock.advance(frameTime);
     loop.frame();
   }
-  engine::Log::info("headless run ended after " + std::to_string(loop.world().time().frameCount) +
-                    " frames");
-  return 0;
+  engine::Log::info("headless run of '" + scene + "' ended after " +
+                    std::to_string(world.time().frameCount) + " frames");
+  return settings.save() ? 0 : 1;
 }
 
 }  // namespace
@@ -42,5 +50,6 @@ int main(int argc, char** argv) {
     std::printf("%s", casa::usage());
     return 0;
   }
+  if (!options->dataDir.empty()) engine::DataFolder::setOverride(options->dataDir);
   return runHeadless(*options);
 }

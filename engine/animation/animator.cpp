@@ -129,7 +129,7 @@ void Animator::playHash(int stateHash, std::string_view nameForLog, int layer, f
                         .states[static_cast<std::size_t>(l.current.state)]
                         .length;
   }
-  start(layer, state, normalizedTime, blendSeconds);
+  enterState(layer, state, normalizedTime, blendSeconds);
 }
 
 void Animator::play(std::string_view stateName, int layer, float normalizedTime) {
@@ -161,7 +161,7 @@ void Animator::blendTo(std::string_view stateName, float seconds, int layer, flo
   playHash(stringToHash(stateName), stateName, layer, normalizedTime, seconds, false);
 }
 
-void Animator::start(int layerIndex, int state, float normalizedTime, float blendSeconds) {
+void Animator::enterState(int layerIndex, int state, float normalizedTime, float blendSeconds) {
   LayerRuntime& l = layers_[static_cast<std::size_t>(layerIndex)];
   const AnimatorState& s =
       bound_->layers[static_cast<std::size_t>(layerIndex)].states[static_cast<std::size_t>(state)];

@@ -118,7 +118,7 @@ class Animator : public Behaviour {
   bool findState(int stateHash, int& layer, int& state) const;
   void playHash(int stateHash, std::string_view nameForLog, int layer, float normalizedTime,
                 float blendSeconds, bool normalizedBlend);
-  void start(int layer, int state, float normalizedTime, float blendSeconds);
+  void enterState(int layer, int state, float normalizedTime, float blendSeconds);
   ParameterValue* parameter(std::string_view nameForLog, int hash,
                             AnimatorParameterType type) const;
   AnimatorStateInfo info(int layer, const Playback& p) const;

@@ -110,6 +110,14 @@ const TypeInfo* TypeRegistry::find(std::string_view name) {
 
 void TypeRegistry::add(TypeInfo& info) { registry()[info.name] = &info; }
 
+bool TypeRegistry::setExecutionOrder(std::string_view name, int order) {
+  auto& r = registry();
+  auto it = r.find(name);
+  if (it == r.end()) return false;
+  it->second->executionOrder = order;
+  return true;
+}
+
 std::vector<const TypeInfo*> TypeRegistry::all() {
   std::vector<const TypeInfo*> out;
   for (const auto& [name, info] : registry()) out.push_back(info);

@@ -124,6 +124,8 @@ class TypeRegistry {
   static const TypeInfo* find(std::string_view name);
   static void add(TypeInfo& info);
   static std::vector<const TypeInfo*> all();
+  // Scene settings may reorder a type's steps; false when no type has that name.
+  static bool setExecutionOrder(std::string_view name, int order);
 };
 
 // Maps a C++ field type to its FieldType description; specialised for every storable kind.
@@ -401,8 +403,14 @@ class TypeBuilder {
 
 namespace detail {
 template <class T>
-TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
+TypeInfo& typeTable() {
   static TypeInfo info;
+  return info;
+}
+
+template <class T>
+TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
+  TypeInfo& info = typeTable<T>();
   info.name = name;
   if constexpr (requires { typename T::BaseType; }) {
     if constexpr (!std::is_void_v<typename T::BaseType>) {
@@ -423,6 +431,17 @@ TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
   reflect(builder);
   TypeRegistry::add(info);
   return info;
+}
+// Registers at the first call. The table is handed out while its reflect body still runs, so
+// a class may hold references to its own type.
+template <class T>
+const TypeInfo& registeredType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
+  static bool started = false;
+  if (!started) {
+    started = true;
+    registerType<T>(name, reflect);
+  }
+  return typeTable<T>();
 }
 }  // namespace detail
 
@@ -452,9 +471,7 @@ TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
 // In the class's source file: registers the table at start-up and opens the reflect body.
 #define CASA_REFLECT(Class, Name)                                                      \
   const ::engine::TypeInfo& Class::staticType() {                                      \
-    static const ::engine::TypeInfo& info =                                            \
-        ::engine::detail::registerType<Class>(Name, &Class::reflect);                  \
-    return info;                                                                       \
+    return ::engine::detail::registeredType<Class>(Name, &Class::reflect);             \
   }                                                                                    \
   namespace {                                                                          \
   [[maybe_unused]] const bool CASA_CONCAT(casaRegistered, __LINE__) =                  \

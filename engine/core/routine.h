@@ -109,19 +109,25 @@ class Routine {
 };
 
 namespace wait {
+inline WaitRequest make(WaitKind kind, double seconds = 0) {
+  WaitRequest r;
+  r.kind = kind;
+  r.seconds = seconds;
+  return r;
+}
 // A 0 s wait lasts exactly one frame.
-inline WaitRequest seconds(double s) { return {WaitKind::gameSeconds, s}; }
-inline WaitRequest realtime(double s) { return {WaitKind::realSeconds, s}; }
-inline WaitRequest nextFrame() { return {WaitKind::frame}; }
-inline WaitRequest endOfFrame() { return {WaitKind::endOfFrame}; }
-inline WaitRequest fixedStep() { return {WaitKind::fixedStep}; }
+inline WaitRequest seconds(double s) { return make(WaitKind::gameSeconds, s); }
+inline WaitRequest realtime(double s) { return make(WaitKind::realSeconds, s); }
+inline WaitRequest nextFrame() { return make(WaitKind::frame); }
+inline WaitRequest endOfFrame() { return make(WaitKind::endOfFrame); }
+inline WaitRequest fixedStep() { return make(WaitKind::fixedStep); }
 inline WaitRequest until(std::function<bool()> condition) {
-  WaitRequest r{WaitKind::until};
+  WaitRequest r = make(WaitKind::until);
   r.condition = std::move(condition);
   return r;
 }
 inline WaitRequest whileTrue(std::function<bool()> condition) {
-  WaitRequest r{WaitKind::whileTrue};
+  WaitRequest r = make(WaitKind::whileTrue);
   r.condition = std::move(condition);
   return r;
 }

@@ -14,6 +14,8 @@ CASA_REFLECT(Transform, "Transform") {}
 
 void Transform::touch() { version_ = ++versionCounter; }
 
+std::uint64_t Transform::latestVersion() { return versionCounter; }
+
 std::uint64_t Transform::version() const {
   std::uint64_t v = 0;
   for (const Transform* t = this; t; t = t->parent_) v = std::max(v, t->version_);

@@ -78,6 +78,8 @@ class Transform : public Component {
 
   // Bumped by every write to this transform or any ancestor's; lets services skip clean poses.
   std::uint64_t version() const;
+  // The newest version handed out to any transform: unchanged means no transform was written.
+  static std::uint64_t latestVersion();
 
  private:
   friend class GameObject;
