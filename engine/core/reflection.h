@@ -64,8 +64,8 @@ struct FieldType {
   std::function<void(void*, std::size_t, bool)> setBool;
   // record: the nested type's table.
   const TypeInfo* record = nullptr;
-  // componentRef: the target class; objectRef targets a GameObject.
-  const TypeInfo* target = nullptr;
+  // componentRef: the target class (see target()); objectRef targets a GameObject.
+  std::function<const TypeInfo*()> targetOf;
   std::function<Object*(const void*)> getRef;
   std::function<bool(void*, Object*)> setRef;  // false when the target has the wrong type
   // asset: accepts an asset when it is of the field's class.
@@ -73,6 +73,7 @@ struct FieldType {
   std::function<bool(void*, std::shared_ptr<Asset>)> setAsset;
   std::string assetKind;
 
+  const TypeInfo* target() const { return targetOf ? targetOf() : nullptr; }
   bool enumName(int value, std::string& out) const;
   bool enumValue(std::string_view name, int& out) const;
 };
@@ -254,8 +255,10 @@ struct FieldTypeOf<Ref<T>> {
       t.name = "Object";
     } else {
       t.kind = FieldKind::componentRef;
-      t.target = &T::staticType();
-      t.name = t.target->name;
+      // Resolved on first use: classes that refer to each other would otherwise register
+      // each other's tables while their own is still being built.
+      t.targetOf = [] { return &T::staticType(); };
+      t.name = "component reference";
     }
     t.getRef = [](const void* p) -> Object* { return static_cast<const Ref<T>*>(p)->get(); };
     t.setRef = [](void* p, Object* o) {

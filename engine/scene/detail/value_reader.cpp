@@ -232,9 +232,9 @@ void readRef(const FieldType& type, const Json& v, void* address, const Resolver
   }
   RefText r = readRefText(v);
   if (type.kind == FieldKind::componentRef) {
-    if (r.component && !r.component->isA(*type.target))
-      throw ValueError(inQuotes(r.component->name) + " is not a " + type.target->name);
-    if (!r.component) r.component = type.target;
+    if (r.component && !r.component->isA(*type.target()))
+      throw ValueError(inQuotes(r.component->name) + " is not a " + type.target()->name);
+    if (!r.component) r.component = type.target();
   } else if (r.component && type.name == "GameObject") {
     throw ValueError("an object reference names no component");
   }
