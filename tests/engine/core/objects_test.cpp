@@ -120,3 +120,35 @@ TEST(Events, OrderedDuplicatesAndReplaceAll) {
 }
 
 }  // namespace
+
+namespace cycle {
+struct B;
+struct C;
+struct A : engine::Behaviour {
+  CASA_TYPE(A, engine::Behaviour)
+ public:
+  engine::Ref<B> b;
+};
+struct B : engine::Behaviour {
+  CASA_TYPE(B, engine::Behaviour)
+ public:
+  engine::Ref<C> c;
+};
+struct C : engine::Behaviour {
+  CASA_TYPE(C, engine::Behaviour)
+ public:
+  engine::Ref<B> b;
+};
+CASA_REFLECT(A, "test.cycle.A") { t.field("b", &A::b); }
+CASA_REFLECT(B, "test.cycle.B") { t.field("c", &B::c); }
+CASA_REFLECT(C, "test.cycle.C") { t.field("b", &C::b); }
+
+TEST(Reflection, ClassesThatReferToEachOtherRegister) {
+  const auto* a = engine::TypeRegistry::find("test.cycle.A");
+  ASSERT_NE(a, nullptr);
+  const auto* field = a->findField("b");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->type->target(), &B::staticType());
+  EXPECT_EQ(C::staticType().findField("b")->type->target()->name, "test.cycle.B");
+}
+}  // namespace cycle
