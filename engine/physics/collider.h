@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -8,7 +9,8 @@ namespace engine {
 class Rigidbody;
 
 // Base of the collision shapes. A collider belongs to the body on its own object, else to the
-// nearest parent's body; with none it is static and follows its transform.
+// nearest parent's body; with none it is static and follows its transform. Changes to the
+// trigger flag, the shape fields or the object's layer take effect at the next physics step.
 class Collider : public Behaviour {
   CASA_TYPE(Collider, Behaviour)
 
@@ -18,30 +20,17 @@ class Collider : public Behaviour {
 
   // The body this collider belongs to, if any.
   Rigidbody* attachedRigidbody() const;
-};
+  // World-space box around the shape, from the current transform.
+  Bounds bounds() const;
 
-class BoxCollider : public Collider {
-  CASA_TYPE(BoxCollider, Collider)
-
- public:
-  Vector3 size = Vector3::one();
-};
-
-class SphereCollider : public Collider {
-  CASA_TYPE(SphereCollider, Collider)
-
- public:
-  float radius = 0.5f;
-};
-
-// direction: 0 = X, 1 = Y, 2 = Z axis.
-class CapsuleCollider : public Collider {
-  CASA_TYPE(CapsuleCollider, Collider)
-
- public:
-  float radius = 0.5f;
-  float height = 2.0f;
-  int direction = 1;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
 };
 
 }  // namespace engine
+
+// The shape classes live in their own files; including this header brings them all.
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/sphere_collider.h"

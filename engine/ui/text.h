@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  upperLeft,
+  upperCenter,
+  upperRight,
+  middleLeft,
+  middleCenter,
+  middleRight,
+  lowerLeft,
+  lowerCenter,
+  lowerRight
+};
+enum class FontStyle { normal, bold, italic, boldAndItalic };
+
+template <>
+struct EnumNames<TextAnchor> {
+  static std::vector<std::pair<std::string, int>> get();
+};
+template <>
+struct EnumNames<FontStyle> {
+  static std::vector<std::pair<std::string, int>> get();
+};
+
+// A UTF-8 string drawn in the window's UI font inside its rect.
+class Text : public Graphic {
+  CASA_TYPE(Text, Graphic)
+
+ public:
+  std::string text;
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::normal;
+  TextAnchor alignment = TextAnchor::upperLeft;
+  float lineSpacing = 1.0f;
+
+  void setText(std::string value) { text = std::move(value); }
+};
+
+}  // namespace engine
