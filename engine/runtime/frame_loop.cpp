@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/runtime/clock_service.h"
+
 namespace engine {
 
 FrameLoop::FrameLoop(std::unique_ptr<Clock> clock)
     : clock_(std::move(clock)), world_(std::make_unique<World>()) {
   lastClock_ = clock_->now();
+  world_->addService(std::make_unique<ClockService>(*clock_));
 }
 
 FrameLoop::~FrameLoop() { world_.reset(); }
