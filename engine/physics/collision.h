@@ -15,7 +15,7 @@ class Rigidbody;
 
 struct ContactPoint {
   Vector3 point;
-  Vector3 normal;  // points from the other collider toward this one
+  Vector3 normal;           // points from the other collider toward this one
   float separation = 0.0f;  // negative while penetrating
   Ref<Collider> thisCollider;
   Ref<Collider> otherCollider;
@@ -23,10 +23,10 @@ struct ContactPoint {
 
 // What a contact event tells one side about the other.
 struct Collision {
-  Ref<Collider> collider;  // the other collider
-  Ref<Rigidbody> rigidbody;  // its body, if any
+  Ref<Collider> collider;      // the other collider
+  Ref<Rigidbody> rigidbody;    // its body, if any
   Ref<GameObject> gameObject;  // the other collider's object
-  std::string tag;  // that object's tag
+  std::string tag;             // that object's tag
   Ref<Collider> thisCollider;
   std::vector<ContactPoint> contacts;  // empty on exit
   // This side's velocity minus the other's, from before the step for an enter.

@@ -28,15 +28,16 @@ struct ControllerSweep : btCollisionWorld::ConvexResultCallback {
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
     const SimObject* s = simOf(r.m_hitCollisionObject);
-    ColliderEntry* e = s ? s->child(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0)
-                         : nullptr;
+    ColliderEntry* e =
+        s ? s->child(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0) : nullptr;
     if (!e || e->trigger() || e->collider == &cc || !sim.layersCollide(layer, e->layer()))
       return m_closestHitFraction;
     if (e->collider->transform().isChildOf(cc.transform())) return m_closestHitFraction;
-    const Vector3 n = fromBt(normalInWorld ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                 r.m_hitNormalLocal)
-                          .normalized();
+    const Vector3 n =
+        fromBt(normalInWorld
+                   ? r.m_hitNormalLocal
+                   : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal)
+            .normalized();
     // Touching or leaving a surface never blocks: only surfaces we move into do.
     if (Vector3::dot(n, dir) > -1e-4f) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
@@ -75,8 +76,7 @@ class Mover {
 
   void rise(float distance, bool reportHits) {
     if (distance <= 0.0f) return;
-    if (advance(Vector3::up() * distance, reportHits) && reportHits)
-      flags |= CollisionFlags::above;
+    if (advance(Vector3::up() * distance, reportHits) && reportHits) flags |= CollisionFlags::above;
   }
 
   void slide(const Vector3& motion) {
@@ -203,8 +203,8 @@ CollisionFlags Sim::moveController(CharacterController& cc, const Vector3& motio
   geometryOf(cc, g);
   btCapsuleShape shape(g.radius, 2.0f * g.halfHeight);
   const float skin = std::clamp(finiteOr(cc.skinWidth, 0.08f), 0.001f, g.radius * 0.5f);
-  const float minUp = std::cos(std::clamp(finiteOr(cc.slopeLimit, 45.0f), 0.0f, 90.0f) *
-                               mathf::deg2Rad) - 1e-4f;
+  const float minUp =
+      std::cos(std::clamp(finiteOr(cc.slopeLimit, 45.0f), 0.0f, 90.0f) * mathf::deg2Rad) - 1e-4f;
   const float stepOffset =
       std::clamp(finiteOr(cc.stepOffset, 0.0f), 0.0f, 2.0f * (g.radius + g.halfHeight));
   const Vector3 start = g.position;
@@ -220,8 +220,8 @@ CollisionFlags Sim::moveController(CharacterController& cc, const Vector3& motio
     m.settle(lifted + std::max(-vertical, 0.0f), vertical <= 0.0f ? 2.0f * skin : 0.0f);
     return m.outcome();
   };
-  const bool stepping = cc.grounded_ && stepOffset > 0.0f && vertical <= 0.0f &&
-                        horizontal.sqrMagnitude() > 1e-12f;
+  const bool stepping =
+      cc.grounded_ && stepOffset > 0.0f && vertical <= 0.0f && horizontal.sqrMagnitude() > 1e-12f;
   Outcome result = attempt(stepping ? stepOffset : 0.0f);
   // Lifting onto a surface too steep to stand on would climb it a step at a time, and the
   // rounded bottom can catch the corner of a step higher than the offset.

@@ -76,8 +76,8 @@ bool hasListener(const GameObject& go) {
 bool Sim::heard(ColliderEntry& e) {
   if (e.heardStep != stepCount_) {
     e.heardStep = stepCount_;
-    e.heard = hasListener(e.collider->gameObject()) ||
-              (e.body && hasListener(e.body->rb->gameObject()));
+    e.heard =
+        hasListener(e.collider->gameObject()) || (e.body && hasListener(e.body->rb->gameObject()));
   }
   return e.heard;
 }

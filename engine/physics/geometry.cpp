@@ -221,8 +221,7 @@ Bounds boundsOf(const Geometry& g) {
       Vector3 extents;
       const Vector3 axes[3] = {g.rotation * Vector3::right(), g.rotation * Vector3::up(),
                                g.rotation * Vector3::forward()};
-      for (int i = 0; i < 3; ++i)
-        extents = extents + absolute(axes[i]) * g.halfExtents[i];
+      for (int i = 0; i < 3; ++i) extents = extents + absolute(axes[i]) * g.halfExtents[i];
       return Bounds(g.position, extents * 2.0f);
     }
     case ShapeKind::sphere:

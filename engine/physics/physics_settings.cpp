@@ -1,7 +1,6 @@
 // The "physics" section of a scene's settings: gravity, fixed step, query defaults.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/log.h"
@@ -69,8 +68,7 @@ bool apply(World& world, std::string_view text, std::string& error) {
   return true;
 }
 
-[[maybe_unused]] const bool registered =
-    (SceneSettings::registerSection("physics", &apply), true);
+[[maybe_unused]] const bool registered = (SceneSettings::registerSection("physics", &apply), true);
 
 }  // namespace
 }  // namespace engine

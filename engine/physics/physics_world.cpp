@@ -12,9 +12,8 @@ using physics_detail::toBt;
 PhysicsWorld& PhysicsWorld::of(World& world) {
   if (auto* s = world.findService<PhysicsWorld>()) return *s;
   auto& s = world.addService(std::make_unique<PhysicsWorld>(world));
-  world.addHook(FrameSlot::physicsStep, 0, [&s, &world] {
-    s.simulate(static_cast<float>(world.time().fixedDeltaTime));
-  });
+  world.addHook(FrameSlot::physicsStep, 0,
+                [&s, &world] { s.simulate(static_cast<float>(world.time().fixedDeltaTime)); });
   return s;
 }
 
@@ -24,7 +23,9 @@ PhysicsWorld::PhysicsWorld(World& world) : sim_(std::make_unique<physics_detail:
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vector3 PhysicsWorld::gravity() const { return physics_detail::fromBt(sim_->dynamics.getGravity()); }
+Vector3 PhysicsWorld::gravity() const {
+  return physics_detail::fromBt(sim_->dynamics.getGravity());
+}
 
 void PhysicsWorld::setGravity(const Vector3& value) {
   // Bullet hands the new gravity only to awake bodies.
@@ -38,7 +39,9 @@ void PhysicsWorld::setGravity(const Vector3& value) {
 bool PhysicsWorld::queriesHitTriggers() const { return sim_->queriesHitTriggers; }
 void PhysicsWorld::setQueriesHitTriggers(bool value) { sim_->queriesHitTriggers = value; }
 
-int PhysicsWorld::solverIterations() const { return sim_->dynamics.getSolverInfo().m_numIterations; }
+int PhysicsWorld::solverIterations() const {
+  return sim_->dynamics.getSolverInfo().m_numIterations;
+}
 void PhysicsWorld::setSolverIterations(int value) {
   sim_->dynamics.getSolverInfo().m_numIterations = std::clamp(value, 1, 255);
 }
@@ -50,8 +53,8 @@ void PhysicsWorld::syncTransforms() { sim_->sync(false); }
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction,
                                                 float maxDistance, std::uint32_t layerMask,
                                                 QueryTriggerInteraction triggers) {
-  auto hits = sim_->raycast(origin, direction, maxDistance, sim_->filterFor(layerMask, triggers),
-                            false);
+  auto hits =
+      sim_->raycast(origin, direction, maxDistance, sim_->filterFor(layerMask, triggers), false);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }

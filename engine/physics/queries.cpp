@@ -53,17 +53,16 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
     const SimObject* s = simOf(r.m_hitCollisionObject);
-    ColliderEntry* e = s ? s->child(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0)
-                         : nullptr;
+    ColliderEntry* e =
+        s ? s->child(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0) : nullptr;
     if (!e || !accepts(filter, *e) || r.m_hitFraction <= 1e-6f) return m_closestHitFraction;
-    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                            r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     Geometry g;
     if (geometryOf(*e->collider, e->kind, g) && contains(g, origin)) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
-    best = makeHit(*e, fromBt(r.m_hitPointLocal), fromBt(n).normalized(),
-                   r.m_hitFraction * length);
+    best = makeHit(*e, fromBt(r.m_hitPointLocal), fromBt(n).normalized(), r.m_hitFraction * length);
     return r.m_hitFraction;
   }
   const QueryFilter& filter;
@@ -73,7 +72,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  OverlapCollector(const QueryFilter& f, const btCollisionObject& probe) : filter(f), probe(probe) {}
+  OverlapCollector(const QueryFilter& f, const btCollisionObject& probe)
+      : filter(f), probe(probe) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const SimObject* s = simOf(proxy);
     return s && acceptsObject(filter, *s);
@@ -127,8 +127,9 @@ std::vector<RaycastHit> Sim::raycast(const Vector3& origin, const Vector3& direc
         hits.push_back(makeHit(*e, origin + dir * r->distance, r->normal, r->distance));
     }
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   if (!all && hits.size() > 1) hits.resize(1);
   return hits;
 }

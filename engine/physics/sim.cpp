@@ -64,7 +64,7 @@ Sim::Sim(World& w) : world(w) {
   dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   dynamics.setForceUpdateAllAabbs(false);
   gCompoundCompoundChildShapePairCallback = &childShapesCollide;
-  // MUTANT gCompoundChildShapePairCallback = &childShapesCollide;
+  gCompoundChildShapePairCallback = &childShapesCollide;
   lastStep = static_cast<float>(w.time().fixedDeltaTime);
 }
 
@@ -122,8 +122,8 @@ void Sim::syncPoses(bool full) {
   }
   if (full)
     for (auto& j : joints_)
-      if (!j->removing && (j->joint->connectedBody.get() != j->seenConnection ||
-                           fieldsOf(*j->joint) != j->fields))
+      if (!j->removing &&
+          (j->joint->connectedBody.get() != j->seenConnection || fieldsOf(*j->joint) != j->fields))
         structureDirty_ = true;
   for (auto& e : colliders_) {
     if (!e->sim || e->needsRebuild) continue;
@@ -138,8 +138,9 @@ void Sim::syncPoses(bool full) {
     Geometry g;
     geometryOf(*e->collider, e->kind, g);
     BodyEntry* owner = e->isController ? nullptr : resolveOwner(*e->collider);
-    if (owner != e->body || g.kind != e->geometry.kind || !(g.halfExtents == e->geometry.halfExtents) ||
-        g.radius != e->geometry.radius || g.halfHeight != e->geometry.halfHeight) {
+    if (owner != e->body || g.kind != e->geometry.kind ||
+        !(g.halfExtents == e->geometry.halfExtents) || g.radius != e->geometry.radius ||
+        g.halfHeight != e->geometry.halfHeight) {
       e->needsRebuild = true;  // reparented or rescaled
       structureDirty_ = true;
       continue;
@@ -183,8 +184,8 @@ void Sim::placeColliderPose(ColliderEntry& e, const Geometry& g) {
     structureDirty_ = true;
     return;
   }
-  const int index = static_cast<int>(std::find(s.children.begin(), s.children.end(), &e) -
-                                     s.children.begin());
+  const int index =
+      static_cast<int>(std::find(s.children.begin(), s.children.end(), &e) - s.children.begin());
   if (index >= s.compound->getNumChildShapes()) return;
   if (samePose(s.compound->getChildTransform(index), local)) return;
   s.compound->updateChildTransform(index, local, true);

@@ -325,7 +325,8 @@ void Sim::placeCollider(ColliderEntry& e) {
 
 void Sim::attachStandalone(ColliderEntry& e) {
   auto s = std::make_unique<SimObject>();
-  s->kind = e.isController ? SimKind::controller : (e.trigger() ? SimKind::trigger : SimKind::solid);
+  s->kind =
+      e.isController ? SimKind::controller : (e.trigger() ? SimKind::trigger : SimKind::solid);
   s->body = e.isController ? nullptr : e.body;
   s->children = {&e};
   s->uniformLayer = e.layer();
@@ -404,9 +405,8 @@ void Sim::rebuildBody(BodyEntry& b) {
   for (const ColliderEntry* c : children)
     locals.push_back(toLocal * toBt(c->geometry.position, c->geometry.rotation));
   // One shape on the body's own frame goes in bare: Bullet sweeps only convex bodies (CCD).
-  const bool bare = children.size() == 1 &&
-                    (locals[0].getOrigin().length2() < 1e-10f &&
-                     std::fabs(locals[0].getRotation().w()) > 1.0f - 1e-7f);
+  const bool bare = children.size() == 1 && (locals[0].getOrigin().length2() < 1e-10f &&
+                                             std::fabs(locals[0].getRotation().w()) > 1.0f - 1e-7f);
   std::unique_ptr<btCompoundShape> compound;
   if (!bare) {
     compound = std::make_unique<btCompoundShape>(true, static_cast<int>(children.size()));
@@ -436,8 +436,9 @@ void Sim::rebuildBody(BodyEntry& b) {
     }
     btVector3 inertia(0.1f * mass, 0.1f * mass, 0.1f * mass);  // no shape: still turnable
     if (!children.empty()) rigid->getCollisionShape()->calculateLocalInertia(mass, inertia);
-    rigid->setCollisionFlags(rigid->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                                            btCollisionObject::CF_KINEMATIC_OBJECT));
+    rigid->setCollisionFlags(
+        rigid->getCollisionFlags() &
+        ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT));
     rigid->setMassProps(mass, inertia);
     rigid->forceActivationState(ACTIVE_TAG);
     rigid->setDeactivationTime(0.0f);
@@ -445,7 +446,9 @@ void Sim::rebuildBody(BodyEntry& b) {
   rigid->setFlags(f.useGravity ? rigid->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                : rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   rigid->setDamping(dampingFor(f.drag, lastStep), dampingFor(f.angularDrag, lastStep));
-  auto factor = [&f](RigidbodyConstraints flag) { return hasFlag(f.constraints, flag) ? 0.0f : 1.0f; };
+  auto factor = [&f](RigidbodyConstraints flag) {
+    return hasFlag(f.constraints, flag) ? 0.0f : 1.0f;
+  };
   rigid->setLinearFactor(btVector3(factor(RigidbodyConstraints::freezePositionX),
                                    factor(RigidbodyConstraints::freezePositionY),
                                    factor(RigidbodyConstraints::freezePositionZ)));

@@ -23,8 +23,8 @@ struct Geometry {
   ShapeKind kind = ShapeKind::box;
   Vector3 position;  // world centre of the shape
   Quaternion rotation;
-  Vector3 halfExtents;     // box
-  float radius = 0.0f;     // sphere, capsule
+  Vector3 halfExtents;      // box
+  float radius = 0.0f;      // sphere, capsule
   float halfHeight = 0.0f;  // capsule: half the distance between the cap centres
   int axis = 1;             // capsule axis in the shape's frame
   bool repaired = false;    // a field held a negative or non-finite value

@@ -41,8 +41,8 @@ struct SimObject {
   std::unique_ptr<btCompoundShape> compound;  // null when the object holds one shape directly
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies and controllers
   std::vector<ColliderEntry*> children;       // by compound child index
-  BodyEntry* body = nullptr;  // the body this is, or the one a trigger rides on
-  int uniformLayer = -1;      // -1 when the children disagree
+  BodyEntry* body = nullptr;                  // the body this is, or the one a trigger rides on
+  int uniformLayer = -1;                      // -1 when the children disagree
   bool inWorld = false;
 
   ColliderEntry* child(int index) const {
@@ -106,7 +106,7 @@ struct BodyEntry {
   std::uint64_t version = 0;
   bool needsRebuild = true;
   bool removing = false;
-  Vector3 force;         // force-mode sums for the next step, world
+  Vector3 force;  // force-mode sums for the next step, world
   Vector3 torque;
   Vector3 angularAccel;  // acceleration-mode torque, applied as a velocity change
   std::optional<Vector3> movePosition;
@@ -157,7 +157,7 @@ struct Touch {
   bool trigger = false;
   std::vector<RawPoint> points;
   Vector3 velocityA, velocityB;
-  int missing = 0;  // steps since Bullet last reported the pair
+  int missing = 0;         // steps since Bullet last reported the pair
   std::uint64_t seen = 0;  // the step that last reported it
 };
 

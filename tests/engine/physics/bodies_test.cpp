@@ -157,7 +157,8 @@ TEST_F(BodiesTest, FrozenAxesAndDisabledGravityHold) {
   EXPECT_NEAR(go.transform().position().x, 0.0f, 1e-4f);
   EXPECT_NEAR(go.transform().position().y, 5.0f, 1e-4f);
   EXPECT_GT(go.transform().position().z, 1.0f);
-  EXPECT_TRUE(Quaternion::approximatelyEqual(go.transform().rotation(), Quaternion::identity(), 0.1f));
+  EXPECT_TRUE(
+      Quaternion::approximatelyEqual(go.transform().rotation(), Quaternion::identity(), 0.1f));
 
   rb.useGravity = true;  // field edits apply at the next step
   w.step(25);
@@ -165,7 +166,8 @@ TEST_F(BodiesTest, FrozenAxesAndDisabledGravityHold) {
 }
 
 TEST_F(BodiesTest, ContinuousDetectionStopsFastBodiesThatDiscreteLetsThrough) {
-  for (const auto mode : {engine::CollisionDetection::discrete, engine::CollisionDetection::continuous}) {
+  for (const auto mode :
+       {engine::CollisionDetection::discrete, engine::CollisionDetection::continuous}) {
     PhysicsScene s;
     s.box("wall", {5, 0, 0}, {0.1f, 4, 4});
     auto& shot = s.w.create("shot");

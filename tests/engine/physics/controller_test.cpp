@@ -169,10 +169,10 @@ TEST_F(ControllerTest, CrouchingChangesTheCapsuleAtRunTime) {
   // Head-room for standing up again, as the player code asks it (skipping its own layer).
   const Vector3 f = feet();
   const std::uint32_t solid = ~world().layers().mask({"Player"});
-  EXPECT_TRUE(physics().checkCapsule(f + Vector3(0, 0.45f, 0), f + Vector3(0, 1.55f, 0), 0.4f,
-                                     solid));
-  EXPECT_FALSE(physics().checkCapsule(f + Vector3(0, 0.45f, 0), f + Vector3(0, 0.75f, 0), 0.4f,
-                                      solid));
+  EXPECT_TRUE(
+      physics().checkCapsule(f + Vector3(0, 0.45f, 0), f + Vector3(0, 1.55f, 0), 0.4f, solid));
+  EXPECT_FALSE(
+      physics().checkCapsule(f + Vector3(0, 0.45f, 0), f + Vector3(0, 0.75f, 0), 0.4f, solid));
 }
 
 TEST_F(ControllerTest, TriggersAndNonCollidingLayersDoNotBlockIt) {

@@ -85,15 +85,15 @@ TEST_F(QueriesTest, AllHitsLineAndSphereCasts) {
   EXPECT_TRUE(physics().linecast({0, 0, 0}, {0, 0, 4}));
   EXPECT_FALSE(physics().linecast({0, 0, 0}, {0, 0, 4}, PhysicsWorld::allLayers, kIgnore));
 
-  const auto sphere = physics().sphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, kInf,
-                                           PhysicsWorld::allLayers, kIgnore);
+  const auto sphere =
+      physics().sphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, kInf, PhysicsWorld::allLayers, kIgnore);
   ASSERT_TRUE(sphere);
   EXPECT_EQ(sphere->collider->gameObject().name, "near");
   EXPECT_NEAR(sphere->distance, 4.0f, 2e-3f);
   EXPECT_NEAR(sphere->normal.z, -1.0f, 1e-3f);
   // Starting inside the near box, the sweep only finds what lies beyond.
-  const auto fromInside = physics().sphereCast({0, 0, 5}, 0.2f, {0, 0, 1}, kInf,
-                                               PhysicsWorld::allLayers, kIgnore);
+  const auto fromInside =
+      physics().sphereCast({0, 0, 5}, 0.2f, {0, 0, 1}, kInf, PhysicsWorld::allLayers, kIgnore);
   ASSERT_TRUE(fromInside);
   EXPECT_EQ(fromInside->collider->gameObject().name, "far");
 }

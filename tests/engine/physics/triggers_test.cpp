@@ -108,9 +108,9 @@ TEST_F(TriggersTest, KinematicBodyWalksIntoAKinematicBodysTriggerChild) {
       enemy.transform().setPosition(enemy.transform().position() + Vector3(0.03f, 0, 0));
       s.w.step();
     }
-    const auto expected = layersMeet ? std::vector<std::string>{"triggerEnter:enemy",
-                                                               "triggerExit:enemy"}
-                                     : std::vector<std::string>{};
+    const auto expected = layersMeet
+                              ? std::vector<std::string>{"triggerEnter:enemy", "triggerExit:enemy"}
+                              : std::vector<std::string>{};
     EXPECT_EQ(doorLog.changes(), expected);
     EXPECT_EQ(enemyLog.changes().size(), expected.size());
     EXPECT_EQ(enemyLog.count("collisionEnter"), 0);  // kinematic against kinematic: no contact
