@@ -1,6 +1,11 @@
 #include "game/core/ES_Utilidades.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/physics_world.h"
+#include "engine/ui/image.h"
+#include "game/core/ES_Tags.h"
 
 std::mt19937& ES_Utilidades::Generador(const engine::Time& time) {
   if (!generador) generador.emplace(static_cast<std::uint32_t>(time.realtime * 1000.0));
@@ -39,6 +44,37 @@ void ES_Utilidades::AsignarEscalaGlobal(engine::Transform& transform,
   const engine::Vector3 w = transform.lossyScale();
   transform.setLocalScale(engine::Vector3(escalaGlobal.x / w.x, escalaGlobal.y / w.y,
                                           escalaGlobal.z / w.z));
+}
+
+std::optional<engine::Vector3> ES_Utilidades::PosicionDePies(engine::World& world,
+                                                             const engine::Vector3& vector,
+                                                             bool aumentarDistanciaVertical) {
+  constexpr float alcanceRayo = 5.0f;
+  constexpr float alcanceMalla = 1.5f;
+  engine::Vector3 origen = vector;
+  if (aumentarDistanciaVertical) origen.y += 0.25f;
+  const std::uint32_t capas = world.layers().mask({ES_Tags::Estatico, ES_Tags::Escalera});
+  const auto golpe =
+      engine::PhysicsWorld::of(world).raycast(origen, engine::Vector3::down(), alcanceRayo, capas);
+  if (!golpe) return std::nullopt;
+  engine::NavMeshHit punto;
+  if (!engine::NavMesh::samplePosition(world, golpe->point, alcanceMalla, punto))
+    return std::nullopt;
+  return punto.position + engine::Vector3(0.0f, 0.1f, 0.0f);
+}
+
+void ES_Utilidades::Reproducir(engine::AudioSource& fuente, std::shared_ptr<engine::AudioClip> clip,
+                               float volumen, bool loop) {
+  fuente.clip = std::move(clip);
+  fuente.volume = volumen;
+  fuente.loop = loop;
+  fuente.play();
+}
+
+void ES_Utilidades::AsignarEstado(engine::Image& imagen, bool estado) {
+  if (imagen.enabled() == estado) return;
+  imagen.raycastTarget = estado;
+  imagen.setEnabled(estado);
 }
 
 void ES_Utilidades::Vaciar(std::vector<bool>& valores) {

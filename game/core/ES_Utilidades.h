@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <utility>
@@ -49,6 +50,16 @@ class ES_Utilidades {
                                       int excluirEje, engine::Random& random);
   static void AsignarEscalaGlobal(engine::Transform& transform,
                                   const engine::Vector3& escalaGlobal);
+
+  // The navigation-mesh point on the floor below `vector` (static and stair layers only),
+  // lifted by 0.1; empty when there is no floor within 5 m or no mesh near the hit.
+  static std::optional<engine::Vector3> PosicionDePies(engine::World& world,
+                                                       const engine::Vector3& vector,
+                                                       bool aumentarDistanciaVertical);
+  static void Reproducir(engine::AudioSource& fuente, std::shared_ptr<engine::AudioClip> clip,
+                         float volumen, bool loop);
+  // Leaves an image that already has the state alone, pointer-target flag included.
+  static void AsignarEstado(engine::Image& imagen, bool estado);
 
   static bool Entre(float f, float minimo, float maximo) { return minimo <= f && f <= maximo; }
   static void Vaciar(std::vector<bool>& valores);
