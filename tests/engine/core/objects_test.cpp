@@ -92,6 +92,7 @@ TEST(Refs, EmptyWhenUnsetOrDestroyedSwitchedOffStillCounts) {
   engine::Ref<Marker> empty;
   EXPECT_FALSE(empty);
   auto& m = w.add<Marker>("m");
+  engine::GameObject& owner = m.gameObject();
   engine::Ref<Marker> ref(m);
   engine::Ref<engine::Behaviour> base = ref;
   m.gameObject().setActive(false);
@@ -100,7 +101,7 @@ TEST(Refs, EmptyWhenUnsetOrDestroyedSwitchedOffStillCounts) {
   EXPECT_FALSE(base);
   w.step();
   EXPECT_FALSE(ref);
-  EXPECT_EQ(m.gameObject().getComponent<Marker>(), nullptr);
+  EXPECT_EQ(owner.getComponent<Marker>(), nullptr);
 }
 
 TEST(Events, OrderedDuplicatesAndReplaceAll) {
