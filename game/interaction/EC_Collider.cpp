@@ -1,0 +1,3 @@
+#include "game/interaction/EC_Collider.h"
+
+CASA_REFLECT(EC_Collider, "EC_Collider") {}
