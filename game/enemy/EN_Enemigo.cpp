@@ -10,7 +10,9 @@ void EN_Enemigo::Ruido(const engine::Vector3& posicion, EventoEspecial evento) {
   ruidosOidos.push_back({posicion, evento});
 }
 
-void EN_Enemigo::Informar_AbrirPuerta(IT_Puerta& puerta) { puertasInformadas.emplace_back(&puerta); }
+void EN_Enemigo::Informar_AbrirPuerta(IT_Puerta& puerta) {
+  puertasInformadas.emplace_back(&puerta);
+}
 
 void EN_Enemigo::Informar_AbrirPuerta(IT_DoorAnim& puerta) {
   puertasInformadas.emplace_back(&puerta);

@@ -44,6 +44,6 @@ engine::Vector3 IT_Cajon::ObtenerPosicion() const {
 
 void IT_Cajon::update() {
   const engine::Vector3 objetivo = abierto ? ObtenerPosicion() : posicionCerrada;
-  transform().setLocalPosition(
-      engine::Vector3::slerp(transform().localPosition(), objetivo, velocidad * time().deltaTime()));
+  transform().setLocalPosition(engine::Vector3::slerp(transform().localPosition(), objetivo,
+                                                      velocidad * time().deltaTime()));
 }

@@ -118,8 +118,7 @@ void IT_Puerta::update() {
   if (!c) return;
   if (_abierta) {
     c->isTrigger = true;
-  } else if (std::fabs(AnguloEnEje(transform(), static_cast<int>(eje))) < 1.0f &&
-             !jugadorDentro) {
+  } else if (std::fabs(AnguloEnEje(transform(), static_cast<int>(eje))) < 1.0f && !jugadorDentro) {
     c->isTrigger = false;
   }
 }
@@ -209,7 +208,8 @@ void IT_Puerta::Reproducir(const engine::Component& origen, ClipSonidos clip, fl
   Sonidos* s = Sonidos::sonidos.get();
   ST_Audio* audio = ST_Audio::audio.get();
   if (!s || !audio) {
-    engine::Log::error("'" + origen.name() + "': the level has no Sonidos or ST_Audio to play with");
+    engine::Log::error("'" + origen.name() +
+                       "': the level has no Sonidos or ST_Audio to play with");
     return;
   }
   ES_EstadoEscena* estado = ES_EstadoEscena::estadoEscena.get();

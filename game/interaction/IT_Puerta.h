@@ -30,7 +30,14 @@ class IT_Puerta : public IT_Interactivo {
 
  public:
   enum class Eje { X = 0, Y = 1, Z = 2 };
-  enum class TipoDeSonido { Madera = 0, Tejido = 1, Metal = 2, StandDoor = 3, MiniMeta = 4, Locker = 5 };
+  enum class TipoDeSonido {
+    Madera = 0,
+    Tejido = 1,
+    Metal = 2,
+    StandDoor = 3,
+    MiniMeta = 4,
+    Locker = 5
+  };
 
   Eje eje = Eje::Y;
   float grados = 0;

@@ -18,6 +18,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/ES_EstadoEscena.h"
@@ -25,6 +26,7 @@
 #include "game/core/ST_Audio.h"
 #include "game/core/Sonidos.h"
 #include "game/enemy/EN_Enemigo.h"
+#include "game/hud/ES_Controles.h"
 #include "game/hud/UI_Canvas.h"
 #include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Cajon.h"
@@ -35,6 +37,7 @@
 #include "game/interaction/IT_PuertaA.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/interaction/OJ_Posicion.h"
+#include "game/player/JG_Vision.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -123,8 +126,8 @@ class PuertasBase : public ::testing::Test {
     auto& caja = o.addComponent<engine::BoxCollider>();
     caja.size = {1, 2, 0.1f};
     caja.center = {0.5f, 1, 0};  // hinged at the object's origin
-    // The animated door turns itself; the other two animate only a child, so their collider
-    // keeps to the doorway (IT_PueAnim swings it in code).
+    // The animated door is turned by its animator; the other two animate only a handle, so
+    // IT_PuertaA's collider stays in the doorway and IT_PueAnim's follows its code swing.
     if constexpr (std::is_same_v<T, IT_DoorAnim>) {
       o.addComponent<engine::Animator>().controller = Controlador("animators/puerta_animada.json");
     } else if constexpr (std::is_same_v<T, IT_PueAnim> || std::is_same_v<T, IT_PuertaA>) {
@@ -377,9 +380,11 @@ TEST_F(PuertasTest, SonidosPorTipo) {
     w.world().destroy(p.gameObject());
   }
   // The three-kind classes play the first rows; IT_PuertaA's NoSound plays nothing.
-  auto& a = Crear<IT_PuertaA>([](IT_PuertaA& x) { x.tipoDeSonido = IT_PuertaA::TipoDeSonido::NoSound; });
+  auto& a =
+      Crear<IT_PuertaA>([](IT_PuertaA& x) { x.tipoDeSonido = IT_PuertaA::TipoDeSonido::NoSound; });
   EXPECT_TRUE(Suenan([&] { a.Abrir_PuertaSinCerrojo(true); }).empty());
-  auto& d = Crear<IT_DoorAnim>([](IT_DoorAnim& x) { x.tipoDeSonido = IT_DoorAnim::TipoDeSonido::Tejido; });
+  auto& d = Crear<IT_DoorAnim>(
+      [](IT_DoorAnim& x) { x.tipoDeSonido = IT_DoorAnim::TipoDeSonido::Tejido; });
   EXPECT_EQ(Suenan([&] { d.Abrir_PuertaSinCerrojo(true); }), Clips{"puerta_metal_abrir 0.2"});
 }
 
@@ -469,9 +474,9 @@ TEST_F(PuertasTest, AbiertaPorDefectoEmpiezaAbiertaSinMovimientoNiSonido) {
   IT_PuertaA& a = Crear<IT_PuertaA>([](IT_PuertaA& x) { x.abiertaPorDefecto = true; });
   EXPECT_TRUE(a._abierta);
   w.step();
-  EXPECT_EQ(a.gameObject().getComponent<engine::Animator>()->getInteger(
-                IT_DoorAnim::parametroAnimador),
-            1);
+  EXPECT_EQ(
+      a.gameObject().getComponent<engine::Animator>()->getInteger(IT_DoorAnim::parametroAnimador),
+      1);
 }
 
 // The solid test follows the door's own axis: a door hinged about X or Z stays a trigger until
@@ -670,6 +675,98 @@ TEST_F(PuertasTest, ElCajonSeDeslizaYSuenaAlAbrirYAlCerrar) {
   EXPECT_EQ(c.ObtenerPosicion(), Vector3::zero());
   c.eje = IT_Cajon::Eje::X;
   EXPECT_EQ(c.ObtenerPosicion(), Vector3(-0.4f, 0, 0));
+}
+
+// --- The test level, as a player meets it ---
+
+class CasaPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine::SceneManager::of(w.world()).loadScene("casa_prueba"));
+    w.step(3);
+    jugador = w.world().find("Jugador");
+    ASSERT_NE(jugador, nullptr);
+  }
+  template <class T>
+  T& En(const std::string& nombre) {
+    engine::GameObject* o = w.world().find(nombre);
+    EXPECT_NE(o, nullptr) << nombre;
+    return *o->getComponent<T>();
+  }
+  // Walks the player's capsule straight ahead for a second; returns where it got to.
+  Vector3 Caminar(const Vector3& paso) {
+    auto* cc = jugador->getComponent<engine::CharacterController>();
+    for (int i = 0; i < 50; ++i) {
+      cc->move(paso / 50.0f);
+      w.step();
+    }
+    return jugador->transform().position();
+  }
+  void Tocar(TipoAccion accion) {
+    ES_Controles::controles->Click(accion, false);
+    ES_Controles::controles->Click(accion, true);
+  }
+  casa::test::HeadlessWorld w{0.02};
+  engine::GameObject* jugador = nullptr;
+};
+
+TEST_F(CasaPrueba, LasPuertasSeAbrenConLaAccionYDejanPasar) {
+  // Items took distinct spawn points.
+  std::vector<engine::Transform*> lugares;
+  for (const char* item : {"Botella", "Lata", "Azúcar", "Llave"}) {
+    engine::Transform* padre = En<IT_Recogible>(item).transform().parent();
+    ASSERT_TRUE(padre && padre->gameObject().getComponent<OJ_Posicion>()) << item;
+    for (auto* otro : lugares) EXPECT_NE(otro, padre) << item;
+    lugares.push_back(padre);
+  }
+
+  // In front of the kitchen door, which blocks the way until it is used.
+  jugador->transform().setPosition({0, 1, 2.6f});
+  w.step(2);
+  auto& cocina = En<IT_Puerta>("Puerta Cocina");
+  EXPECT_EQ(jugador->getComponentInChildren<JG_Vision>()->ElementoEnVista.get(), &cocina);
+  EXPECT_LT(Caminar({0, 0, 3}).z, 4.0f);
+  Tocar(TipoAccion::Recoger);
+  EXPECT_TRUE(cocina._abierta);
+  w.stepSeconds(3.6);
+  EXPECT_GT(Caminar({0, 0, 3}).z, 5.0f) << "through the open doorway";
+
+  // The laundry door is open from the start; the jammed one only speaks.
+  EXPECT_TRUE(En<IT_Puerta>("Puerta Lavadero")._abierta);
+  auto& atascada = En<IT_Puerta>("Puerta Atascada");
+  atascada.Interaccionar(TipoAccion::Recoger, false);
+  w.stepSeconds(0.3);
+  EXPECT_EQ(En<engine::Text>("Texto").text, "La puerta está atascada.");
+  EXPECT_FALSE(atascada._abierta);
+
+  // The key from its spot opens the closet and stays in the hand.
+  auto& llave = En<IT_Recogible>("Llave");
+  llave.Interaccionar(TipoAccion::Recoger, false);
+  auto& armario = En<IT_Puerta>("Puerta Armario");
+  armario.Interaccionar(TipoAccion::Recoger, false);
+  EXPECT_TRUE(armario._abierta);
+  EXPECT_FALSE(armario.navMeshObstacle->enabled());
+  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), &llave);
+
+  // The drawer brings out the diskette hidden in it; the bedroom door swings by its animator.
+  IT_Recogible* disquete = nullptr;
+  for (auto* i : w.world().findObjectsOfType<IT_Recogible>(true))
+    if (i->name() == "Disquete") disquete = i;
+  ASSERT_TRUE(disquete && !disquete->gameObject().activeSelf());
+  En<IT_Cajon>("Cajon").Interaccionar(TipoAccion::Recoger, false);
+  EXPECT_TRUE(disquete->gameObject().activeSelf());
+  auto& dormitorio = En<IT_DoorAnim>("Puerta Dormitorio");
+  dormitorio.Interaccionar(TipoAccion::Recoger, false);
+  w.stepSeconds(2);
+  EXPECT_NEAR(IT_Puerta::AnguloEnEje(dormitorio.transform(), 1), 90, 1e-3);
+
+  // The key is thrown and lands.
+  Tocar(TipoAccion::Soltar);
+  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), nullptr);
+  w.stepSeconds(2);
+  EXPECT_FALSE(llave.Cayendo()) << "it reached a floor";
+  EXPECT_EQ(En<EN_Enemigo>("Enemigo").RuidosOidos().size(), 1u);
+  EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
 }
 
 }  // namespace
