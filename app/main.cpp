@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/window_run.h"
 #include "engine/core/log.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/settings_store.h"
+#include "engine/platform/window.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/scene_manager.h"
@@ -51,5 +53,23 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options->dataDir.empty()) engine::DataFolder::setOverride(options->dataDir);
-  return runHeadless(*options);
+  if (options->headless) return runHeadless(*options);
+  // A screenshot needs no display: it renders offscreen, and failing to is an error.
+  const bool offscreen = !options->screenshot.empty();
+  std::string why;
+  if (!offscreen && !engine::Window::displayAvailable(why)) {
+    engine::Log::info("casa: " + why + "; running headless");
+    return runHeadless(*options);
+  }
+  int code = 0;
+  switch (casa::runWindowed(*options, defaultScene, code)) {
+    case casa::WindowRunResult::ran:
+    case casa::WindowRunResult::failed:
+      return code;
+    case casa::WindowRunResult::noWindow:
+      if (offscreen) return 1;
+      engine::Log::info("casa: running headless");
+      return runHeadless(*options);
+  }
+  return 1;
 }

@@ -16,9 +16,13 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* usage() {
   return "usage: casa [--headless] [--frames N] [--seconds S] [--scene NAME] [--seed N]\n"
-         "            [--data-dir DIR] [--screenshot FILE.png] [--stats] [--help]\n"
+         "            [--data-dir DIR] [--screenshot FILE.png] [--stats] [--size WxH]\n"
+         "            [--fullscreen] [--help]\n"
          "  Opens a window when a display is available; otherwise, or with --headless,\n"
-         "  runs the game without a window on a virtual clock at 60 frames per second.\n";
+         "  runs the game without a window on a virtual clock at 60 frames per second.\n"
+         "  --screenshot renders offscreen (no display needed) at 60 frames per second of\n"
+         "  game time and saves the last frame. --stats prints the average frame time.\n"
+         "  In the window: F11 or Alt+Enter toggles fullscreen, Escape is the back key.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -42,7 +46,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.stats = true;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
-      if (!parseNumber(v, o.frames) || o.frames < 0) return error = "bad --frames: " + v, std::nullopt;
+      if (!parseNumber(v, o.frames) || o.frames < 0)
+        return error = "bad --frames: " + v, std::nullopt;
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.seconds) || o.seconds < 0)
@@ -56,12 +61,25 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.scene)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      const auto x = v.find('x');
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), o.width) ||
+          !parseNumber(v.substr(x + 1), o.height) || o.width < 1 || o.height < 1 ||
+          o.width > 4096 || o.height > 4096)
+        return error = "bad --size (want WxH, e.g. 1280x720): " + v, std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {
       error = "unknown argument: " + a;
       return std::nullopt;
     }
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    error = "--screenshot draws with the renderer; it cannot go with --headless";
+    return std::nullopt;
   }
   return o;
 }

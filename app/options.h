@@ -9,13 +9,16 @@ namespace casa {
 struct Options {
   bool headless = false;
   bool help = false;
-  int frames = -1;        // -1: until the game quits
-  double seconds = -1;    // game seconds to run headless; -1: no limit
-  std::string scene;      // empty: the default scene
+  int frames = -1;      // -1: until the game quits
+  double seconds = -1;  // game seconds to run; -1: no limit
+  std::string scene;    // empty: the default scene
   std::optional<unsigned> seed;
   std::string dataDir;
-  std::string screenshot;
+  std::string screenshot;  // offscreen: the last frame as PNG
   bool stats = false;
+  int width = 1280;  // window size
+  int height = 720;
+  bool fullscreen = false;
 };
 
 // Parses the command line; on a bad argument returns nothing and sets `error`.
