@@ -15,8 +15,8 @@
 
 namespace {
 
-// Loaded when --scene names none; the game's first scene takes its place once it exists.
-constexpr const char* defaultScene = "test_empty";
+// Loaded when --scene names none: the playable test level until the menu exists.
+constexpr const char* defaultScene = "casa_prueba";
 
 int runHeadless(const casa::Options& options) {
   engine::FrameLoop loop(std::make_unique<engine::VirtualClock>());
