@@ -5,8 +5,6 @@
 #include <set>
 
 #include "engine/animation/detail/json_reader.h"
-#include "engine/core/assets.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -18,6 +16,7 @@ using animation_detail::Json;
 using animation_detail::member;
 using animation_detail::number;
 
+constexpr const char* fileKind = "animator controller";
 constexpr float maxSeconds = 1e6f;
 
 AnimatorParameterType parameterType(const std::string& name, std::string_view where) {
@@ -244,13 +243,7 @@ void readController(const Json& root, AnimatorController& c, std::string_view wh
   }
 }
 
-[[maybe_unused]] const bool registered = [] {
-  Assets::registerLoader(AnimatorController::assetKind(),
-                         [](const std::filesystem::path& file, std::string& error) {
-                           return std::shared_ptr<Asset>(AnimatorController::loadFile(file, error));
-                         });
-  return true;
-}();
+[[maybe_unused]] const bool registered = animation_detail::registerFileLoader<AnimatorController>();
 
 }  // namespace
 
@@ -284,27 +277,13 @@ int AnimatorController::findLayer(std::string_view layerName) const {
 std::shared_ptr<AnimatorController> AnimatorController::parse(std::string_view json,
                                                               std::string_view where,
                                                               std::string& error) {
-  try {
-    auto c = std::make_shared<AnimatorController>();
-    readController(animation_detail::parseText(json, where), *c, where);
-    return c;
-  } catch (const animation_detail::DataError& e) {
-    error = e.what();
-  } catch (const std::exception& e) {
-    error = std::string(where) + ": " + e.what();
-  }
-  Log::error("animator controller " + error);
-  return nullptr;
+  return animation_detail::parseAsset<AnimatorController>(fileKind, json, where, error,
+                                                          readController);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::loadFile(const std::filesystem::path& file,
                                                                  std::string& error) {
-  std::string text;
-  if (!animation_detail::readFile(file, text, error)) {
-    Log::error("animator controller " + error);
-    return nullptr;
-  }
-  return parse(text, file.string(), error);
+  return animation_detail::loadAsset<AnimatorController>(fileKind, file, error);
 }
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/animation/detail/json_reader.h"
-#include "engine/core/assets.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -16,6 +14,7 @@ using animation_detail::Json;
 using animation_detail::member;
 using animation_detail::number;
 
+constexpr const char* fileKind = "timeline";
 constexpr double maxSeconds = 1e6;
 
 double seconds(const Json& j, const char* key, double fallback, std::string_view where) {
@@ -130,39 +129,18 @@ void readTimeline(const Json& root, Timeline& timeline, std::string_view where) 
       if (c.end < 0) c.end = std::max(c.start, timeline.duration);
 }
 
-[[maybe_unused]] const bool registered = [] {
-  Assets::registerLoader(Timeline::assetKind(),
-                         [](const std::filesystem::path& file, std::string& error) {
-                           return std::shared_ptr<Asset>(Timeline::loadFile(file, error));
-                         });
-  return true;
-}();
+[[maybe_unused]] const bool registered = animation_detail::registerFileLoader<Timeline>();
 
 }  // namespace
 
 std::shared_ptr<Timeline> Timeline::parse(std::string_view json, std::string_view where,
                                           std::string& error) {
-  try {
-    auto t = std::make_shared<Timeline>();
-    readTimeline(animation_detail::parseText(json, where), *t, where);
-    return t;
-  } catch (const animation_detail::DataError& e) {
-    error = e.what();
-  } catch (const std::exception& e) {
-    error = std::string(where) + ": " + e.what();
-  }
-  Log::error("timeline " + error);
-  return nullptr;
+  return animation_detail::parseAsset<Timeline>(fileKind, json, where, error, readTimeline);
 }
 
 std::shared_ptr<Timeline> Timeline::loadFile(const std::filesystem::path& file,
                                              std::string& error) {
-  std::string text;
-  if (!animation_detail::readFile(file, text, error)) {
-    Log::error("timeline " + error);
-    return nullptr;
-  }
-  return parse(text, file.string(), error);
+  return animation_detail::loadAsset<Timeline>(fileKind, file, error);
 }
 
 }  // namespace engine

@@ -1,11 +1,36 @@
 #include "game/core/ES_Datos_Controlador.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/core/ES_Guardado.h"
+
+namespace {
+
+struct CamposSkin {
+  ES_Datos::Desbloqueados ES_Datos::*desbloqueados;
+  int ES_Datos::*seleccionado;
+};
+
+// Where each skin kind keeps its progress, in the order of TipoSkin; null for a value outside it.
+const CamposSkin* Campos(ES_Datos_Controlador::TipoSkin skin) {
+  static constexpr std::array<CamposSkin, 6> campos = {{
+      {&ES_Datos::skinsGorro_Desbloqueado, &ES_Datos::skinsGorro_Seleccionado},
+      {&ES_Datos::skinsArma_Desbloqueado, &ES_Datos::skinsArma_Seleccionado},
+      {&ES_Datos::skinsPuerta_Desbloqueado, &ES_Datos::skinsPuerta_Seleccionado},
+      {&ES_Datos::skinsMuñeco_Desbloqueado, &ES_Datos::skinsMuñeco_Seleccionado},
+      {&ES_Datos::skinsPantallaCine_Desbloqueado, &ES_Datos::skinsPantallaCine_Seleccionado},
+      {&ES_Datos::skinsDron_Desbloqueado, &ES_Datos::skinsDron_Seleccionado},
+  }};
+  const auto i = static_cast<std::size_t>(skin);
+  return i < campos.size() ? &campos[i] : nullptr;
+}
+
+}  // namespace
 
 void ES_Datos_Controlador::Inicializar() {
   if (datosInicializados) return;
@@ -115,39 +140,13 @@ int* ES_Datos_Controlador::Seleccionado(TipoSkin skin) {
 }
 
 const ES_Datos::Desbloqueados* ES_Datos_Controlador::Desbloqueados(TipoSkin skin) const {
-  switch (skin) {
-    case TipoSkin::Gorro:
-      return &datos.skinsGorro_Desbloqueado;
-    case TipoSkin::Arma:
-      return &datos.skinsArma_Desbloqueado;
-    case TipoSkin::Puerta:
-      return &datos.skinsPuerta_Desbloqueado;
-    case TipoSkin::Muñeco:
-      return &datos.skinsMuñeco_Desbloqueado;
-    case TipoSkin::PantallaCine:
-      return &datos.skinsPantallaCine_Desbloqueado;
-    case TipoSkin::Dron:
-      return &datos.skinsDron_Desbloqueado;
-  }
-  return nullptr;
+  const CamposSkin* c = Campos(skin);
+  return c ? &(datos.*(c->desbloqueados)) : nullptr;
 }
 
 const int* ES_Datos_Controlador::Seleccionado(TipoSkin skin) const {
-  switch (skin) {
-    case TipoSkin::Gorro:
-      return &datos.skinsGorro_Seleccionado;
-    case TipoSkin::Arma:
-      return &datos.skinsArma_Seleccionado;
-    case TipoSkin::Puerta:
-      return &datos.skinsPuerta_Seleccionado;
-    case TipoSkin::Muñeco:
-      return &datos.skinsMuñeco_Seleccionado;
-    case TipoSkin::PantallaCine:
-      return &datos.skinsPantallaCine_Seleccionado;
-    case TipoSkin::Dron:
-      return &datos.skinsDron_Seleccionado;
-  }
-  return nullptr;
+  const CamposSkin* c = Campos(skin);
+  return c ? &(datos.*(c->seleccionado)) : nullptr;
 }
 
 bool ES_Datos_Controlador::IndiceValido(int index, const char* operacion) {

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "game/core/Sonidos.h"
-#include "game/interaction/IT_Puerta.h"
+#include "game/interaction/IT_PuertaBase.h"
 #include "game/interaction/OJ_Posicion.h"
 
 CASA_REFLECT(IT_Cajon, "IT_Cajon") {
@@ -21,7 +21,7 @@ void IT_Cajon::Interaccionar(TipoAccion accion, bool seSolto) {
   if (OJ_Posicion* p = posicion.get()) p->Interaccionar();
   if (accion != TipoAccion::Recoger || seSolto) return;
   abierto = !abierto;
-  IT_Puerta::Reproducir(*this, &Sonidos::cajon_abriendose, 0.6f);
+  IT_PuertaBase::Reproducir(*this, &Sonidos::cajon_abriendose, 0.6f);
 }
 
 engine::Vector3 IT_Cajon::ObtenerPosicion() const {

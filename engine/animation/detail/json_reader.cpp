@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/core/log.h"
+
 namespace engine::animation_detail {
 namespace {
 
@@ -132,6 +134,10 @@ std::string element(std::string_view where, std::string_view key, std::size_t in
   std::string out = member(where, key) + "[" + std::to_string(index) + "]";
   if (!name.empty()) out += " '" + std::string(name) + "'";
   return out;
+}
+
+void logFailure(std::string_view kind, const std::string& error) {
+  Log::error(std::string(kind) + " " + error);
 }
 
 }  // namespace engine::animation_detail

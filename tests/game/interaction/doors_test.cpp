@@ -330,6 +330,38 @@ TYPED_TEST(PuertaTest, LlaveSinAsignarEsUnErrorYNoAbre) {
   EXPECT_TRUE(this->w.log().contains(engine::LogLevel::error, "no object given"));
 }
 
+// Scene bindings and delayed calls reach each class's own version by name.
+TYPED_TEST(PuertaTest, LasOperacionesPorNombreLleganASuClase) {
+  TypeParam& p = this->Puerta();
+  engine::NavMeshObstacle* obstaculo = nullptr;
+  if constexpr (!std::is_same_v<TypeParam, IT_PuertaA>) {
+    obstaculo = &p.gameObject().template addComponent<engine::NavMeshObstacle>();
+    p.navMeshObstacle = obstaculo;
+  }
+  const engine::TypeInfo& tipo = p.type();
+
+  Clips s = this->Suenan([&] { EXPECT_TRUE(tipo.invoke(p, "Abrir_PuertaConCerrojo")); });
+  EXPECT_EQ(s, (Clips{"puerta_cerrada 0.3", "puerta_abriendose 0.475"}));
+  EXPECT_TRUE(p._abierta);
+  EXPECT_TRUE(p._cerrojoAbierto);
+  EXPECT_FALSE(p.VisibleParaMano);
+  if (obstaculo) {
+    EXPECT_FALSE(obstaculo->enabled());
+  }
+
+  this->w.stepSeconds(0.2);
+  const int antes = this->eventos;
+  s = this->Suenan([&] { EXPECT_TRUE(tipo.invoke(p, "Abrir_PuertaSinCerrojo", true)); });
+  EXPECT_EQ(s, Clips{"puerta_cerrandose 0.475"});
+  EXPECT_FALSE(p._abierta);
+  // IT_Puerta raises its event per call of Interaccionar, the others per toggle.
+  EXPECT_EQ(this->eventos - antes, Rasgos<TypeParam>::eventosPorToque == 1 ? 1 : 0);
+
+  this->w.stepSeconds(0.2);
+  EXPECT_EQ(this->Suenan([&] { EXPECT_TRUE(tipo.invoke(p, "PuertaCerrada")); }),
+            Clips{"puerta_cerrada 0.3"});
+}
+
 // --- IT_Puerta's own swing ---
 
 class PuertasTest : public PuertasBase {};
