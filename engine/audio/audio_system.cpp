@@ -11,13 +11,28 @@
 
 namespace engine {
 
+namespace {
+
+// Every world resets the mixers on a replacing load, whether or not its audio system exists
+// yet: a scene without sound must not carry the previous scene's mixer values into the next.
+const bool mixersResetOnLoad = (World::addInitializer([](World& world) {
+                                  world.sceneLoaded.add([&world](Scene& scene) {
+                                    // Only a load that replaced the loaded scenes leaves the new
+                                    // one alone; additive loads keep the mixers as the game set
+                                    // them.
+                                    const auto& loaded = world.scenes();
+                                    if (loaded.size() == 1 && loaded.front().get() == &scene)
+                                      AudioMixer::resetAll();
+                                  });
+                                }),
+                                true);
+
+}  // namespace
+
 AudioSystem::AudioSystem(World& world)
-    : world_(world), backend_(std::make_unique<SilentBackend>()) {
-  sceneLoadedHandler_ = world_.sceneLoaded.add([this](Scene& scene) { onSceneLoaded(scene); });
-}
+    : world_(world), backend_(std::make_unique<SilentBackend>()) {}
 
 AudioSystem::~AudioSystem() {
-  world_.sceneLoaded.remove(sceneLoadedHandler_);
   for (AudioSource* source : sources_) source->system_ = nullptr;
   for (AudioListener* listener : listeners_) listener->system_ = nullptr;
 }
@@ -78,12 +93,5 @@ void AudioSystem::listenerEnabled(AudioListener& listener) {
 }
 
 void AudioSystem::listenerDisabled(AudioListener& listener) { std::erase(listeners_, &listener); }
-
-void AudioSystem::onSceneLoaded(Scene& scene) {
-  // Only a load that replaced the loaded scenes leaves the new one alone; additive loads keep
-  // the mixers as the game set them.
-  const auto& loaded = world_.scenes();
-  if (loaded.size() == 1 && loaded.front().get() == &scene) AudioMixer::resetAll();
-}
 
 }  // namespace engine

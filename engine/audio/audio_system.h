@@ -46,7 +46,6 @@ class AudioSystem : public Service {
   void removeSource(AudioSource& source);
   void listenerEnabled(AudioListener& listener);
   void listenerDisabled(AudioListener& listener);
-  void onSceneLoaded(Scene& scene);
 
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
@@ -54,7 +53,6 @@ class AudioSystem : public Service {
   std::vector<AudioListener*> listeners_;  // most recently enabled last
   Vector3 listenerPosition_;
   Quaternion listenerRotation_;
-  int sceneLoadedHandler_ = 0;
   bool noDeviceNoticed_ = false;
 };
 

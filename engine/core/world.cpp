@@ -15,12 +15,22 @@ bool stepOrder(const Component* a, const Component* b, std::uint64_t sa, std::ui
   return oa != ob ? oa < ob : sa < sb;
 }
 
+std::vector<std::function<void(World&)>>& initializers() {
+  static std::vector<std::function<void(World&)>> list;
+  return list;
+}
+
 }  // namespace
+
+void World::addInitializer(std::function<void(World&)> initializer) {
+  initializers().push_back(std::move(initializer));
+}
 
 World::World() : scheduler_(*this), kept_(std::make_unique<Scene>()) {
   kept_->name = "DontDestroyOnLoad";
   kept_->kept = true;
   kept_->handle = -1;
+  for (const auto& initializer : initializers()) initializer(*this);
 }
 
 World::~World() {
@@ -37,7 +47,9 @@ World::~World() {
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
 }
 
-GameObject& World::createObject(std::string name) { return createObject(std::move(name), activeScene()); }
+GameObject& World::createObject(std::string name) {
+  return createObject(std::move(name), activeScene());
+}
 
 GameObject& World::createObject(std::string name, Scene& scene) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -220,7 +232,8 @@ void World::runPendingStarts() {
 }
 
 void World::runFixedUpdate() {
-  forEachLiveBehaviour([this](Behaviour& b) { guarded(b, "fixedUpdate", [&b] { b.fixedUpdate(); }); });
+  forEachLiveBehaviour(
+      [this](Behaviour& b) { guarded(b, "fixedUpdate", [&b] { b.fixedUpdate(); }); });
 }
 
 void World::runUpdate() {
@@ -228,7 +241,8 @@ void World::runUpdate() {
 }
 
 void World::runLateUpdate() {
-  forEachLiveBehaviour([this](Behaviour& b) { guarded(b, "lateUpdate", [&b] { b.lateUpdate(); }); });
+  forEachLiveBehaviour(
+      [this](Behaviour& b) { guarded(b, "lateUpdate", [&b] { b.lateUpdate(); }); });
 }
 
 void World::guarded(Component& component, const char* step, const std::function<void()>& fn) {
@@ -336,7 +350,8 @@ void World::unloadScenes() {
   for (auto* root : roots) deactivateTree(*root);
   for (auto* root : roots) markDestroyed(*root);
   for (auto* root : roots) finishDestroy(*root);
-  std::erase_if(pendingObjectDestroys_, [](GameObject* g) { return !g->scene() && !g->transform().parent(); });
+  std::erase_if(pendingObjectDestroys_,
+                [](GameObject* g) { return !g->scene() && !g->transform().parent(); });
   scenes_.clear();
 }
 
@@ -415,9 +430,8 @@ void World::advanceAsync() {
 }
 
 void World::quit() {
-  forEachLiveBehaviour([this](Behaviour& b) {
-    guarded(b, "onApplicationQuit", [&b] { b.onApplicationQuit(); });
-  });
+  forEachLiveBehaviour(
+      [this](Behaviour& b) { guarded(b, "onApplicationQuit", [&b] { b.onApplicationQuit(); }); });
   quitRequested = true;
 }
 

@@ -45,12 +45,12 @@ class Service {
 };
 
 enum class FrameSlot {
-  input,         // input and pointer events
-  physicsStep,   // after each physics step's fixedUpdate: simulate and send contacts
-  navigation,    // agents
-  animation,     // animators and cut-scenes
-  render,        // cameras, image effects, visibility
-  frameEnd,      // after deferred destroys (audio housekeeping, web polling)
+  input,        // input and pointer events
+  physicsStep,  // after each physics step's fixedUpdate: simulate and send contacts
+  navigation,   // agents
+  animation,    // animators and cut-scenes
+  render,       // cameras, image effects, visibility
+  frameEnd,     // after deferred destroys (audio housekeeping, web polling)
   count
 };
 
@@ -59,6 +59,10 @@ class World {
  public:
   World();
   ~World();
+
+  // Runs for every world made after it is registered (modules register from static
+  // initialisers), so a module can hook a world before any of its components exist.
+  static void addInitializer(std::function<void(World&)> initializer);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
