@@ -11,35 +11,20 @@ void deleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 void deleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
 void deleteProgram(GLuint id) { glDeleteProgram(id); }
 
-TextureName makeTexture() {
+namespace {
+template <class Name, class Generate>
+Name generated(Generate generate) {
   GLuint id = 0;
-  glGenTextures(1, &id);
-  return TextureName(id);
+  generate(1, &id);
+  return Name(id);
 }
+}  // namespace
 
-Buffer makeBuffer() {
-  GLuint id = 0;
-  glGenBuffers(1, &id);
-  return Buffer(id);
-}
-
-VertexArray makeVertexArray() {
-  GLuint id = 0;
-  glGenVertexArrays(1, &id);
-  return VertexArray(id);
-}
-
-Framebuffer makeFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return Framebuffer(id);
-}
-
-Renderbuffer makeRenderbuffer() {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  return Renderbuffer(id);
-}
+TextureName makeTexture() { return generated<TextureName>(glGenTextures); }
+Buffer makeBuffer() { return generated<Buffer>(glGenBuffers); }
+VertexArray makeVertexArray() { return generated<VertexArray>(glGenVertexArrays); }
+Framebuffer makeFramebuffer() { return generated<Framebuffer>(glGenFramebuffers); }
+Renderbuffer makeRenderbuffer() { return generated<Renderbuffer>(glGenRenderbuffers); }
 
 std::string takeError() {
   std::string first;
