@@ -27,9 +27,9 @@ class ES_Controles : public engine::Behaviour {
   Interaccionar_Click interaccionar_Click;
   bool fastInvisible = false;
 
-  // Desktop keys, by name ("e", "upArrow", "f1"...).
-  std::string teclaInteractuar = "e";
-  std::string teclaSoltarYSalir = "q";
+  // Desktop keys, by name ("f", "upArrow", "f1"...); Q and E stay free for the quick turns.
+  std::string teclaInteractuar = "f";
+  std::string teclaSoltarYSalir = "z";
   std::string teclaManejar = "r";
   std::string teclaAcelerar = "upArrow";
   std::string teclaFrenar = "downArrow";
@@ -38,7 +38,7 @@ class ES_Controles : public engine::Behaviour {
   std::string teclaDejarDeUsar = "x";
   std::string teclaInvisible = "f1";
   std::string teclaUsarObjeto = "t";
-  std::string teclaEntrar = "f";
+  std::string teclaEntrar = "v";
   std::string teclaSalir = "g";
   std::string teclaDispararYGancho = "space";
 

@@ -200,9 +200,9 @@ TEST_F(RouterTest, DesktopKeysSendTheirActions) {
     Eventos esperado;
   };
   const std::vector<Caso> casos = {
-      {"interact", KeyCode::e, false, {"vista:Recoger:0", "vista:Entrar:0"}},
-      {"drop and leave", KeyCode::q, false, {"mano:Soltar:0", "uso:Salir:0"}},
-      {"drop and leave, empty hand", KeyCode::q, true, {"uso:Salir:0"}},
+      {"interact", KeyCode::f, false, {"vista:Recoger:0", "vista:Entrar:0"}},
+      {"drop and leave", KeyCode::z, false, {"mano:Soltar:0", "uso:Salir:0"}},
+      {"drop and leave, empty hand", KeyCode::z, true, {"uso:Salir:0"}},
       {"drive", KeyCode::r, false, {"vista:Manejar:0"}},
       {"accelerate", KeyCode::upArrow, false, {"uso:Acelerar:0", "uso:Acelerar:1"}},
       {"brake", KeyCode::downArrow, false, {"uso:Frenar:0", "uso:Frenar:1"}},
@@ -210,7 +210,7 @@ TEST_F(RouterTest, DesktopKeysSendTheirActions) {
       {"right", KeyCode::rightArrow, false, {"uso:MoverDerecha:0", "uso:MoverDerecha:1"}},
       {"stop using", KeyCode::x, false, {"uso:DejarDeUsar:0"}},
       {"use held item", KeyCode::t, false, {"mano:Usar_ObjetoRecodigo:0"}},
-      {"enter", KeyCode::f, false, {"vista:Entrar:0"}},
+      {"enter", KeyCode::v, false, {"vista:Entrar:0"}},
       {"leave", KeyCode::g, false, {"uso:Salir:0"}},
       {"fire and hook", KeyCode::space, false, {"uso:BajarGancho:0", "mano:Disparar:0"}},
   };
