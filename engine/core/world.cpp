@@ -302,11 +302,7 @@ void World::finishDestroy(Component& c) {
 
 void World::finishDestroy(GameObject& go) {
   std::vector<GameObject*> tree;
-  std::function<void(GameObject&)> collect = [&](GameObject& g) {
-    tree.push_back(&g);
-    for (auto* child : g.transform_->children()) collect(child->gameObject());
-  };
-  collect(go);
+  forEachInTree(go, [&tree](GameObject& g) { tree.push_back(&g); });
   for (auto* g : tree)
     for (const auto& c : g->components_) finishDestroy(*c);
   // Components' teardown may have reparented; detach the root from whatever holds it now.
@@ -343,15 +339,25 @@ void World::runDeferredDestroys() {
   }
 }
 
+void World::forEachInTree(GameObject& root, const std::function<void(GameObject&)>& visit) {
+  visit(root);
+  const auto children = root.transform_->children();
+  for (auto* child : children) forEachInTree(child->gameObject(), visit);
+}
+
 void World::unloadScenes() {
   std::vector<GameObject*> roots;
   for (auto& s : scenes_) roots.insert(roots.end(), s->roots_.begin(), s->roots_.end());
   // Every component hears onDisable while references into the old scenes still resolve.
   for (auto* root : roots) deactivateTree(*root);
   for (auto* root : roots) markDestroyed(*root);
+  // Destroys already queued for these objects would point at freed memory once they go.
+  std::unordered_set<const GameObject*> doomed;
+  for (auto* root : roots) forEachInTree(*root, [&doomed](GameObject& g) { doomed.insert(&g); });
+  std::erase_if(pendingObjectDestroys_, [&](GameObject* g) { return doomed.count(g) > 0; });
+  std::erase_if(pendingComponentDestroys_,
+                [&](Component* c) { return doomed.count(&c->gameObject()) > 0; });
   for (auto* root : roots) finishDestroy(*root);
-  std::erase_if(pendingObjectDestroys_,
-                [](GameObject* g) { return !g->scene() && !g->transform().parent(); });
   scenes_.clear();
 }
 

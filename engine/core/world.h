@@ -176,6 +176,7 @@ class World {
   void deactivateTree(GameObject& root);
   void updateLive(Behaviour& behaviour);
   void markDestroyed(GameObject& object);
+  static void forEachInTree(GameObject& root, const std::function<void(GameObject&)>& visit);
   void finishDestroy(GameObject& object);
   void finishDestroy(Component& component);
   void eraseObject(GameObject& object);

@@ -51,8 +51,7 @@ TEST_F(LifecycleTest, BatchSetsUpEverythingBeforeAnyStartInExecutionOrder) {
   EXPECT_EQ(journal, (std::vector<std::string>{"b.awake", "b.enable", "a.awake", "a.enable"}));
   journal.clear();
   w.step();
-  EXPECT_EQ(journal,
-            (std::vector<std::string>{"b.start", "a.start", "b.update", "a.update"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"b.start", "a.start", "b.update", "a.update"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectSetsUpAtFirstActivationAndEnablePairs) {
@@ -114,4 +113,18 @@ TEST_F(LifecycleTest, ExceptionInAStepIsLoggedAndTheFrameGoesOn) {
   EXPECT_NE(std::find(journal.begin(), journal.end(), "r.update"), journal.end());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(LifecycleTest, UnloadingDropsDestroysQueuedForTheUnloadedObjects) {
+  auto& go = w.create("queued");
+  go.addComponent<Recorder>();
+  auto& other = w.create("component only").addComponent<Recorder>();
+  w.step();
+  w.world().destroy(go);
+  w.world().destroy(other);
+  w.world().unloadScenes();
+  w.step();  // the queued destroys must not reach the freed objects
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.destroy"), 2);
+}
 }  // namespace
