@@ -313,6 +313,10 @@ void World::finishDestroy(GameObject& go) {
   }
   go.scene_ = nullptr;
   std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
+  // Destroys queued for anything in the tree would point at freed memory once it goes.
+  std::erase_if(pendingObjectDestroys_, [&](GameObject* g) { return doomed.count(g) > 0; });
+  std::erase_if(pendingComponentDestroys_,
+                [&](Component* c) { return doomed.count(&c->gameObject()) > 0; });
   std::erase_if(objects_, [&](const auto& p) { return doomed.count(p.get()) > 0; });
 }
 
@@ -327,15 +331,18 @@ void World::runDeferredDestroys() {
     }
     auto objects = std::move(pendingObjectDestroys_);
     pendingObjectDestroys_.clear();
+    // Decide what to finish before freeing anything: a child whose ancestor is also queued goes
+    // with it, and its entry must not be read once the ancestor's tree is gone.
+    const std::unordered_set<GameObject*> queued(objects.begin(), objects.end());
+    std::vector<GameObject*> roots;
     std::unordered_set<GameObject*> seen;
     for (GameObject* go : objects) {
-      // A child whose ancestor is also queued goes with it.
       bool ancestorQueued = false;
-      for (Transform* t = go->transform_->parent(); t; t = t->parent())
-        if (std::find(objects.begin(), objects.end(), &t->gameObject()) != objects.end())
-          ancestorQueued = true;
-      if (!ancestorQueued && seen.insert(go).second) finishDestroy(*go);
+      for (Transform* t = go->transform_->parent(); t && !ancestorQueued; t = t->parent())
+        ancestorQueued = queued.count(&t->gameObject()) > 0;
+      if (!ancestorQueued && seen.insert(go).second) roots.push_back(go);
     }
+    for (GameObject* go : roots) finishDestroy(*go);
   }
 }
 
@@ -351,12 +358,6 @@ void World::unloadScenes() {
   // Every component hears onDisable while references into the old scenes still resolve.
   for (auto* root : roots) deactivateTree(*root);
   for (auto* root : roots) markDestroyed(*root);
-  // Destroys already queued for these objects would point at freed memory once they go.
-  std::unordered_set<const GameObject*> doomed;
-  for (auto* root : roots) forEachInTree(*root, [&doomed](GameObject& g) { doomed.insert(&g); });
-  std::erase_if(pendingObjectDestroys_, [&](GameObject* g) { return doomed.count(g) > 0; });
-  std::erase_if(pendingComponentDestroys_,
-                [&](Component* c) { return doomed.count(&c->gameObject()) > 0; });
   for (auto* root : roots) finishDestroy(*root);
   scenes_.clear();
 }
