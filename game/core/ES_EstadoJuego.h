@@ -7,9 +7,9 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/core/ES_Datos_Contenido.h"
-#include "game/core/ES_Datos_Controlador.h"
-#include "game/menu/ES_Anuncios_Controlador.h"
+#include "game/save/ES_Datos_Contenido.h"
+#include "game/save/ES_Datos_Controlador.h"
+#include "game/save/ES_Anuncios_Controlador.h"
 
 // The state of the whole run, kept across scene loads: the difficulty chosen in the menu, the
 // enemy's zone preference, the voice language, the progress and advert-settings controllers and

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/core/Sonidos.h"
+#include "game/audio/Sonidos.h"
 #include "game/interaction/IT_PuertaBase.h"
 #include "game/interaction/OJ_Posicion.h"
 

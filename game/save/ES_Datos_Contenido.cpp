@@ -1,4 +1,4 @@
-#include "game/core/ES_Datos_Contenido.h"
+#include "game/save/ES_Datos_Contenido.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/core/ES_Guardado.h"
+#include "game/save/ES_Guardado.h"
 
 #include <cstdint>
 #include <span>
@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
-#include "game/core/Archivo.h"
+#include "game/save/Archivo.h"
 
 namespace {
 

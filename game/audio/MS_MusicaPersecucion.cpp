@@ -1,4 +1,4 @@
-#include "game/enemy/MS_MusicaPersecucion.h"
+#include "game/audio/MS_MusicaPersecucion.h"
 
 CASA_REFLECT(MS_MusicaPersecucion, "MS_MusicaPersecucion") {
   t.field("audioSource", &MS_MusicaPersecucion::audioSource);

@@ -1,4 +1,4 @@
-#include "game/core/ES_Datos_Controlador.h"
+#include "game/save/ES_Datos_Controlador.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/ES_EstadoJuego.h"
-#include "game/core/ES_Guardado.h"
+#include "game/save/ES_Guardado.h"
 
 namespace {
 

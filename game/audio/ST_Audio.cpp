@@ -1,4 +1,4 @@
-#include "game/core/ST_Audio.h"
+#include "game/audio/ST_Audio.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

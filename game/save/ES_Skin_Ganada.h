@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/ES_Datos_Controlador.h"
+#include "game/save/ES_Datos_Controlador.h"
 
 // A skin won in the chest, handed on to the skin preview.
 struct ES_Skin_Ganada {

@@ -1,4 +1,4 @@
-#include "game/core/Sonidos.h"
+#include "game/audio/Sonidos.h"
 
 CASA_REFLECT(Sonidos, "Sonidos") {
   t.field("puerta_abriendose", &Sonidos::puerta_abriendose);

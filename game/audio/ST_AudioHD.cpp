@@ -1,4 +1,4 @@
-#include "game/core/ST_AudioHD.h"
+#include "game/audio/ST_AudioHD.h"
 
 #include <algorithm>
 #include <cstdint>

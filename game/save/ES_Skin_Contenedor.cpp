@@ -1,4 +1,4 @@
-#include "game/core/ES_Skin_Contenedor.h"
+#include "game/save/ES_Skin_Contenedor.h"
 
 CASA_REFLECT(ES_Skin_Contenedor, "ES_Skin_Contenedor") {
   t.field("nombre", &ES_Skin_Contenedor::nombre);

@@ -12,11 +12,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/ES_EstadoEscena.h"
-#include "game/core/MusicaAleatoria.h"
-#include "game/core/ST_Audio.h"
-#include "game/core/ST_AudioHD.h"
-#include "game/core/ST_SonidoPorEstado.h"
-#include "game/core/Sonidos.h"
+#include "game/audio/MusicaAleatoria.h"
+#include "game/audio/ST_Audio.h"
+#include "game/audio/ST_AudioHD.h"
+#include "game/audio/ST_SonidoPorEstado.h"
+#include "game/audio/Sonidos.h"
 #include "tests/support/headless_world.h"
 
 namespace {

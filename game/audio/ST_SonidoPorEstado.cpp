@@ -1,4 +1,4 @@
-#include "game/core/ST_SonidoPorEstado.h"
+#include "game/audio/ST_SonidoPorEstado.h"
 
 #include <algorithm>
 

@@ -1,3 +1,3 @@
-#include "game/menu/ES_Anuncios_Controlador.h"
+#include "game/save/ES_Anuncios_Controlador.h"
 
 void ES_Anuncios_Controlador::Inicializar() {}

@@ -1,4 +1,4 @@
-#include "game/core/MusicaAleatoria.h"
+#include "game/audio/MusicaAleatoria.h"
 
 #include "engine/core/log.h"
 #include "game/core/ES_Utilidades.h"

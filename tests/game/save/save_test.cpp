@@ -11,10 +11,10 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/nrbf.h"
-#include "game/core/ES_Datos_Contenido.h"
-#include "game/core/ES_Datos_Controlador.h"
+#include "game/save/ES_Datos_Contenido.h"
+#include "game/save/ES_Datos_Controlador.h"
 #include "game/core/ES_EstadoJuego.h"
-#include "game/core/ES_Guardado.h"
+#include "game/save/ES_Guardado.h"
 #include "tests/support/headless_world.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/reflection.h"
-#include "game/core/ES_Datos.h"
-#include "game/core/ES_Extras_Activos.h"
+#include "game/save/ES_Datos.h"
+#include "game/save/ES_Extras_Activos.h"
 
 // Owns the skin progress of the run: loads or creates it on first use, answers queries and
 // saves after every change.

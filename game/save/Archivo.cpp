@@ -1,4 +1,4 @@
-#include "game/core/Archivo.h"
+#include "game/save/Archivo.h"
 
 #include "engine/io/nrbf.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/ES_HuevosDeOro_Contenedor.h"
+#include "game/save/ES_HuevosDeOro_Contenedor.h"
 
 CASA_REFLECT(ES_HuevosDeOro_Contenedor, "ES_HuevosDeOro_Contenedor") {
   t.field("nombre", &ES_HuevosDeOro_Contenedor::nombre);

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "game/core/ES_Datos_Controlador.h"
-#include "game/core/ES_HuevosDeOro_Contenedor.h"
-#include "game/core/ES_Poder_Contenedor.h"
-#include "game/core/ES_Skin_Contenedor.h"
+#include "game/save/ES_Datos_Controlador.h"
+#include "game/save/ES_HuevosDeOro_Contenedor.h"
+#include "game/save/ES_Poder_Contenedor.h"
+#include "game/save/ES_Skin_Contenedor.h"
 
 // The skin catalogue, filled in the scene: one array per skin kind, indexed like the progress
 // record.

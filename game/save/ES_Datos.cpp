@@ -1,4 +1,4 @@
-#include "game/core/ES_Datos.h"
+#include "game/save/ES_Datos.h"
 
 #include <utility>
 
