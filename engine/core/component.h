@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -38,6 +39,12 @@ class Component : public Object {
   template <class T>
   T* getComponentInParent(bool includeInactive = false) const;
 
+  // Log lines that name the component's class and object: "Class on 'object': message".
+  void logError(std::string_view message) const;
+  void logWarning(std::string_view message) const;
+  // The same, once per component and key: bad scene data read every frame reports only once.
+  void logErrorOnce(std::string_view key, std::string_view message) const;
+
   virtual void awake() {}
   virtual void onDestroy() {}
   bool hasAwoken() const { return awoken_; }
@@ -49,6 +56,7 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   std::uint64_t sequence_ = 0;  // creation order: breaks ties between equal execution orders
+  mutable std::vector<std::string> reportedOnce_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/core/value.h"
 #include "engine/math/color.h"
@@ -189,16 +190,33 @@ struct FieldTypeOf<Color> {
   static FieldType make() { return detail::basic(FieldKind::color, "Color"); }
 };
 
-// Enumerations register their names once with `EnumNames<E>`; storage must be 32 bits.
+// Enumerations are declared once with `CASA_ENUM` (namespace scope) or `CASA_NESTED_ENUM`
+// (inside a class), which give the enum, its stored integers and its names together. An
+// `EnumNames<E>` specialisation still works for enums declared elsewhere.
 template <class E>
 struct EnumNames;  // specialise: static std::vector<std::pair<std::string,int>> get();
+
+namespace detail {
+template <class E, class = void>
+struct HasDeclaredNames : std::false_type {};
+template <class E>
+struct HasDeclaredNames<E, std::void_t<decltype(casaEnumNames(E{}))>> : std::true_type {};
+}  // namespace detail
+
+template <class E>
+std::vector<std::pair<std::string, int>> enumNamesOf() {
+  if constexpr (detail::HasDeclaredNames<E>::value)
+    return casaEnumNames(E{});
+  else
+    return EnumNames<E>::get();
+}
 
 template <class E>
 struct FieldTypeOf<E, std::enable_if_t<std::is_enum_v<E>>> {
   static_assert(sizeof(E) == sizeof(int), "reflected enumerations are stored as 32-bit ints");
   static FieldType make() {
     FieldType t = detail::basic(FieldKind::enumeration, "enum");
-    t.enumValues = EnumNames<E>::get();
+    t.enumValues = enumNamesOf<E>();
     return t;
   }
 };

@@ -42,7 +42,7 @@ using engine::Vector2;
 using Eventos = std::vector<std::string>;
 
 std::string NombreDe(A accion) {
-  for (const auto& [nombre, valor] : engine::EnumNames<A>::get())
+  for (const auto& [nombre, valor] : engine::enumNamesOf<A>())
     if (valor == static_cast<int>(accion)) return nombre;
   return std::to_string(static_cast<int>(accion));
 }
