@@ -32,10 +32,7 @@ struct Pasillo : Casa {
     engine::GameObject* o = w.world().find("Texto");
     return o ? o->getComponent<engine::Text>()->text : "";
   }
-  void interactuar() {
-    input().tapKey(engine::KeyCode::f);
-    w.step(3);
-  }
+  void interactuar() { tap(engine::KeyCode::f); }
   // Walks in front of the leaf that spans x0..x0+1 in the wall at `zPared`, from the
   // corridor side, and looks at it.
   bool ante(IT_PuertaBase& p, float x0, float zPared) {

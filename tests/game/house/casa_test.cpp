@@ -31,9 +31,21 @@ TEST(Casa, LoadsCleanWithTheMainCameraOnThePlayerInTheHall) {
   EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
   engine::Camera* camara = engine::Camera::main(c.w.world());
   ASSERT_NE(camara, nullptr);
-  EXPECT_TRUE(camara->transform().isChildOf(c.jugador->transform()));
+  EXPECT_TRUE(camara->transform().isChildOf(c.player->transform()));
   EXPECT_TRUE(kSala.contiene(c.posicion()));
   EXPECT_NEAR(c.pies(), 0, 0.1f) << "standing on the hall floor";
+}
+
+// Stations the difficulty leaves out are switched off: look among inactive objects too.
+const engine::GameObject* buscar(const engine::World& mundo, const std::string& nombre) {
+  const engine::GameObject* hallado = nullptr;
+  mundo.forEachObject(
+      [&](engine::GameObject& o) {
+        if (o.name == nombre) hallado = &o;
+        return hallado == nullptr;
+      },
+      true);
+  return hallado;
 }
 
 TEST(Casa, HookObjectsStandInTheirRooms) {
@@ -56,7 +68,7 @@ TEST(Casa, HookObjectsStandInTheirRooms) {
   ASSERT_NO_FATAL_FAILURE(c.cargar());
   for (const Gancho& g : ganchos) {
     SCOPED_TRACE(g.nombre);
-    const engine::GameObject* o = c.w.world().find(g.nombre);
+    const engine::GameObject* o = buscar(c.w.world(), g.nombre);
     ASSERT_NE(o, nullptr);
     const Vector3 p = o->transform().position();
     EXPECT_TRUE(g.sala.contiene(p)) << p.x << ", " << p.z;
@@ -161,7 +173,7 @@ TEST(Casa, ThePlayerWalksFromTheHallIntoTheKitchenAndDownToTheBasement) {
 
   ASSERT_TRUE(c.caminarHasta(-3, -3.5f)) << "back across the hall";
   ASSERT_TRUE(c.caminarHasta(-3, -1.85f)) << "to the head of the stairs";
-  ASSERT_TRUE(c.caminarHasta(5.8f, -1.85f, 15)) << "down the stairs";
+  ASSERT_TRUE(c.caminarHasta(5.8f, -1.85f)) << "down the stairs";
   ASSERT_TRUE(c.caminarHasta(3, -6)) << "into the basement";
   EXPECT_TRUE(kSotano.contiene(c.posicion()));
   EXPECT_NEAR(c.pies(), kSueloSotano, 0.1f) << "on the basement floor";
