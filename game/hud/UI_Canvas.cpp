@@ -17,8 +17,8 @@ void UI_Canvas::awake() {
   canvas = this;
   for (std::size_t i = 0; i < botones.size(); ++i)
     if (!botones[i].boton)
-      engine::Log::error("UI_Canvas on '" + gameObject().name + "': button " + std::to_string(i) +
-                         " ('" + botones[i].nombreBoton + "') has no image; it is skipped");
+      logError("button " + std::to_string(i) + " ('" + botones[i].nombreBoton +
+               "') has no image; it is skipped");
 }
 
 void UI_Canvas::start() {

@@ -38,20 +38,15 @@ void FP_CameraLook::awake() {
   if (headBob.MainCamera)
     headBob.MainCamera->gameObject().tag = engine::Camera::mainCameraTag;
   else
-    engine::Log::error("FP_CameraLook on '" + gameObject().name +
-                       "': headBob.MainCamera is not set; the view does not bob");
-  if (!PlayerHead)
-    engine::Log::error("FP_CameraLook on '" + gameObject().name +
-                       "': PlayerHead is not set; the view does not pitch");
+    logError("headBob.MainCamera is not set; the view does not bob");
+  if (!PlayerHead) logError("PlayerHead is not set; the view does not pitch");
 }
 
 void FP_CameraLook::start() {
   controller = getComponent<FP_Controller>();
   footSteps = getComponent<FP_FootSteps>();
   fpInput = getComponent<FP_Input>();
-  if (!controller)
-    engine::Log::error("FP_CameraLook on '" + gameObject().name +
-                       "': no FP_Controller on the object; the look does not run");
+  if (!controller) logError("no FP_Controller on the object; the look does not run");
   if (headBob.MainCamera) cameraRestPosition = headBob.MainCamera->localPosition();
   audioSource = getComponent<engine::AudioSource>();
   if (!audioSource) audioSource = &gameObject().addComponent<engine::AudioSource>();

@@ -6,7 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/transform.h"
 #include "engine/io/atomic_file.h"
-#include "engine/scene/detail/value_reader.h"
+#include "engine/scene/detail/data.h"
 
 namespace engine::scene_detail {
 namespace {

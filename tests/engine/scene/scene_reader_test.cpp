@@ -182,18 +182,33 @@ TEST_F(SceneReaderTest, SettingsApplyAndObjectsSetUpAfterTheSceneLoadedHook) {
                                                              "b.awake", "a.start", "b.start"}));
 }
 
+struct StrictSection {
+  CASA_RECORD(StrictSection)
+
+ public:
+  bool strict = true;
+};
+
+CASA_REFLECT(StrictSection, "test.StrictSection") { t.field("strict", &StrictSection::strict); }
+
 TEST_F(SceneReaderTest, FailingSettingsSectionLeavesTheLoadedSceneAlone) {
-  engine::SceneSettings::registerSection(
-      "test.strict", [](engine::World&, std::string_view json, std::string& error) {
-        if (json.find("true") != std::string_view::npos) return true;
-        error = "must be true";
+  engine::SceneSettings::registerSection<StrictSection>(
+      "test.strict", [](engine::World&, const StrictSection& section, std::string& error) {
+        if (section.strict) return true;
+        error = "must be strict";
         return false;
       });
   ASSERT_NE(load(R"({"objects": [{"name": "Survivor"}]})"), nullptr);
   std::string error;
-  EXPECT_EQ(load(R"({"settings": {"test.strict": false}, "objects": [{"name": "New"}]})", &error),
+  EXPECT_EQ(
+      load(R"({"settings": {"test.strict": {"strict": false}}, "objects": [{"name": "New"}]})",
+           &error),
+      nullptr);
+  EXPECT_NE(error.find("'test.strict': must be strict"), std::string::npos) << error;
+  // A typo in a section is refused like a typo in a component's fields.
+  EXPECT_EQ(load(R"({"settings": {"test.strict": {"strickt": true}}, "objects": []})", &error),
             nullptr);
-  EXPECT_NE(error.find("'test.strict': must be true"), std::string::npos) << error;
+  EXPECT_NE(error.find("unknown field 'strickt'"), std::string::npos) << error;
   EXPECT_NE(w.world().find("Survivor"), nullptr);
   EXPECT_EQ(w.world().find("New"), nullptr);
 }
@@ -234,11 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"wrong value type",
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"speed": "fast"}}]}]})",
-                 {"object 'A'", "field 'speed'", "expected a number, got a string"}},
+                 {"object 'A'", "field 'speed'", "should be a number, not a string"}},
         BadScene{"wrong value inside a list of records",
                  R"({"objects": [{"name": "P", "children": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"route": [{"wait": true}]}}]}]}]})",
-                 {"object 'P/A'", "field 'route[0].wait'", "got a bool"}},
+                 {"object 'P/A'", "field 'route[0].wait'", "not a bool"}},
         BadScene{"dangling reference",
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"target": "ghost"}}]}]})",
@@ -260,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown enumeration name",
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"mood": "sad"}}]}]})",
-                 {"field 'mood'", "unknown value 'sad' (one of: calm, angry)"}},
+                 {"field 'mood'", "has no value named 'sad' (one of: calm, angry)"}},
         BadScene{"too many items for an array",
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"slots": [1, 2, 3, 4]}}]}]})",

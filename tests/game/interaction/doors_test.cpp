@@ -21,10 +21,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/ES_EstadoEscena.h"
-#include "game/core/ES_Tags.h"
 #include "game/audio/ST_Audio.h"
 #include "game/audio/Sonidos.h"
+#include "game/core/ES_EstadoEscena.h"
+#include "game/core/ES_Tags.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/hud/ES_Controles.h"
 #include "game/hud/UI_Canvas.h"
@@ -597,15 +597,12 @@ TEST_F(PuertasTest, AvisaAlEnemigoQueLaToca) {
     // Open, so the leaf's collider is a trigger the enemy's body walks into.
     c.puerta->Interaccionar(Recoger, false);
     w.step(2);
-    const std::size_t antes = enemigo.PuertasInformadas().size();
+    const engine::Ref<IT_PuertaBase> antes = enemigo.PuertaInformada();
     enemigo.transform().setPosition(c.puerta->transform().position() + Vector3{0.5f, 1, 0});
     w.step(2);
     enemigo.transform().setPosition({20, 1, 0});
     w.step(2);
-    ASSERT_EQ(enemigo.PuertasInformadas().size(), antes + (c.avisa ? 1 : 0));
-    if (c.avisa) {
-      EXPECT_EQ(enemigo.PuertasInformadas().back().get(), c.puerta);
-    }
+    EXPECT_EQ(enemigo.PuertaInformada().get(), c.avisa ? c.puerta : antes.get());
   }
   EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
 }

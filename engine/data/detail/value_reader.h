@@ -1,13 +1,13 @@
 #pragma once
 
-// Internal to the scene module: reads one field value from scene JSON by its reflected type.
+// Internal to the data readers: reads one field value from JSON by its reflected type.
 
 #include <string>
 
 #include "engine/core/reflection.h"
-#include "engine/scene/detail/json.h"
+#include "engine/data/detail/json.h"
 
-namespace engine::scene_detail {
+namespace engine::data_detail {
 
 // A bad value; `path` locates it inside the field ("[2].speed") for the message.
 struct ValueError : LoadError {
@@ -25,6 +25,9 @@ struct Target {
 class Resolver {
  public:
   virtual ~Resolver() = default;
+  // Scene files and settings reject a member their record lacks (a typo must not pass
+  // unseen); documents from a peer may carry members this build does not know.
+  bool ignoreUnknownFields = false;
   // `componentType` null: the object itself. Throws ValueError for an unknown id or a missing
   // component.
   virtual Target find(const std::string& scope, const std::string& id,
@@ -38,9 +41,16 @@ Vector3 readVector3(const Json& value);
 Vector4 readVector4(const Json& value);
 Quaternion readQuaternion(const Json& value);
 
-// Reads `value` as `type` into `address`; with a null address it only checks. Throws
-// ValueError.
+// Data that names no objects: any reference in it is an error.
+class NoReferences : public Resolver {
+ public:
+  Target find(const std::string& scope, const std::string& id,
+              const TypeInfo* componentType) const override;
+};
+
+// Reads `value` as `type` into `address`; with a null address it only checks. Null leaves a
+// plain value as it was (and clears a reference, an asset or an event). Throws ValueError.
 void readValue(const FieldType& type, const Json& value, void* address, const Resolver& resolver,
                const std::string& scope);
 
-}  // namespace engine::scene_detail
+}  // namespace engine::data_detail

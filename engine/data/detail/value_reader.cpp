@@ -1,4 +1,4 @@
-#include "engine/scene/detail/value_reader.h"
+#include "engine/data/detail/value_reader.h"
 
 #include <cmath>
 #include <limits>
@@ -9,11 +9,11 @@
 #include "engine/math/color.h"
 #include "engine/math/vector4.h"
 
-namespace engine::scene_detail {
+namespace engine::data_detail {
 namespace {
 
 [[noreturn]] void wrong(const std::string& expected, const Json& v) {
-  throw ValueError("expected " + expected + ", got " + jsonKind(v));
+  throw ValueError("should be " + expected + ", not " + jsonKind(v));
 }
 
 template <class T>
@@ -67,8 +67,8 @@ void readFloats(const Json& v, float* out, const char* names, std::size_t minCou
   const std::size_t n = std::char_traits<char>::length(names);
   if (v.is_array()) {
     if (v.size() < minCount || v.size() > n)
-      throw ValueError("expected " + std::to_string(minCount) +
-                       (minCount == n ? "" : " to " + std::to_string(n)) + " numbers, got " +
+      throw ValueError("should hold " + std::to_string(minCount) +
+                       (minCount == n ? "" : " to " + std::to_string(n)) + " numbers, not " +
                        std::to_string(v.size()));
     for (std::size_t i = 0; i < v.size(); ++i) out[i] = readFloat(v[i]);
     return;
@@ -128,7 +128,7 @@ Color readColor(const Json& v) {
   } else {
     const auto& s = v.get_ref<const std::string&>();
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-      throw ValueError("expected a colour as #RRGGBB or #RRGGBBAA");
+      throw ValueError("should be a colour as #RRGGBB or #RRGGBBAA");
     for (std::size_t k = 0; 2 * k + 1 < s.size(); ++k) {
       const int hi = hexDigit(s[2 * k + 1]), lo = hexDigit(s[2 * k + 2]);
       if (hi < 0 || lo < 0) throw ValueError("bad colour " + inQuotes(s));
@@ -145,7 +145,7 @@ int readEnum(const FieldType& type, const Json& v) {
   if (type.enumValue(name, value)) return value;
   std::string known;
   for (const auto& [n, number] : type.enumValues) known += (known.empty() ? "" : ", ") + n;
-  throw ValueError("unknown value " + inQuotes(name) + " (one of: " + known + ")");
+  throw ValueError("has no value named " + inQuotes(name) + " (one of: " + known + ")");
 }
 
 template <class F>
@@ -165,7 +165,7 @@ void readList(const FieldType& type, const Json& v, void* address, const Resolve
   if (!v.is_array()) wrong("a list", v);
   // A fixed array's size needs no instance, so it is checked before any object exists.
   if (type.fixedSize && v.size() > type.size(address))
-    throw ValueError("at most " + std::to_string(type.size(address)) + " items, got " +
+    throw ValueError("should hold at most " + std::to_string(type.size(address)) + " items, not " +
                      std::to_string(v.size()));
   if (address && !type.fixedSize) type.resize(address, v.size());
   eachItem(v, [&](std::size_t i, const Json& item) {
@@ -183,6 +183,7 @@ void readRecord(const FieldType& type, const Json& v, void* address, const Resol
   if (!v.is_object()) wrong("an object with the fields of " + type.name, v);
   for (const auto& [key, item] : v.items()) {
     const FieldInfo* field = type.record->findField(key);
+    if (!field && resolver.ignoreUnknownFields) continue;
     if (!field) throw ValueError("unknown field " + inQuotes(key) + " of " + type.name);
     try {
       readValue(*field->type, item, address ? field->address(address) : nullptr, resolver, scope);
@@ -330,8 +331,15 @@ void readEvent(const Json& v, void* address, const Resolver& resolver, const std
 
 }  // namespace
 
+Target NoReferences::find(const std::string&, const std::string& id, const TypeInfo*) const {
+  throw ValueError("names object " + inQuotes(id) + ", but this data holds no references");
+}
+
 void readValue(const FieldType& type, const Json& v, void* address, const Resolver& resolver,
                const std::string& scope) {
+  const bool clears = type.kind == FieldKind::objectRef || type.kind == FieldKind::componentRef ||
+                      type.kind == FieldKind::asset || type.kind == FieldKind::event;
+  if (v.is_null() && !clears) return;
   switch (type.kind) {
     case FieldKind::boolean:
       if (!v.is_boolean()) wrong("a bool", v);
@@ -371,4 +379,4 @@ void readValue(const FieldType& type, const Json& v, void* address, const Resolv
   }
 }
 
-}  // namespace engine::scene_detail
+}  // namespace engine::data_detail

@@ -1,13 +1,13 @@
 #pragma once
 
-// Internal to the scene module: the JSON library stays out of public headers.
+// Internal to the modules that read JSON data: the JSON library stays out of public headers.
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace engine::scene_detail {
+namespace engine::data_detail {
 
 using Json = nlohmann::json;
 
@@ -26,4 +26,4 @@ std::string inQuotes(std::string_view text);
 void requireKnownKeys(const Json& object, std::initializer_list<std::string_view> allowed,
                       const std::string& where);
 
-}  // namespace engine::scene_detail
+}  // namespace engine::data_detail

@@ -1,8 +1,8 @@
-#include "engine/scene/detail/json.h"
+#include "engine/data/detail/json.h"
 
 #include <algorithm>
 
-namespace engine::scene_detail {
+namespace engine::data_detail {
 
 bool parseJson(std::string_view text, Json& out, std::string& error) {
   try {
@@ -49,4 +49,4 @@ void requireKnownKeys(const Json& object, std::initializer_list<std::string_view
       fail(where + ": unknown key " + inQuotes(key));
 }
 
-}  // namespace engine::scene_detail
+}  // namespace engine::data_detail
