@@ -114,7 +114,14 @@ TEST(Casa, HookObjectsStandInTheirRooms) {
   ASSERT_NO_FATAL_FAILURE(c.cargar());
   for (const Gancho& g : ganchos) {
     SCOPED_TRACE(g.nombre);
-    const engine::GameObject* o = c.w.world().find(g.nombre);
+    // The exit door switches off the station groups the difficulty leaves out.
+    const engine::GameObject* o = nullptr;
+    c.w.world().forEachObject(
+        [&](engine::GameObject& go) {
+          if (go.name == g.nombre) o = &go;
+          return o == nullptr;
+        },
+        true);
     ASSERT_NE(o, nullptr);
     const Vector3 p = o->transform().position();
     EXPECT_TRUE(g.sala.contiene(p)) << p.x << ", " << p.z;
