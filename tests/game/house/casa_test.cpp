@@ -191,7 +191,7 @@ TEST(Casa, HallToBasementPathTakesTheStairsAndTheLockedRoomIsCarvedOff) {
 
 TEST(Casa, ThePlayerWalksFromTheHallIntoTheKitchenAndDownToTheBasement) {
   Casa c;
-  ASSERT_NO_FATAL_FAILURE(c.cargar());
+  ASSERT_NO_FATAL_FAILURE(c.cargarSinPeligro());
   ASSERT_TRUE(c.caminarHasta(3.5f, -5)) << "to the kitchen's arch";
   ASSERT_TRUE(c.caminarHasta(7, -6.5f)) << "into the kitchen";
   EXPECT_TRUE(kCocina.contiene(c.posicion()));
