@@ -79,10 +79,10 @@ void EN_Enemigo::start() {
   invoke("ComenzarAPatrullar", segundosPrimeraPatrulla);
 }
 
-// A level played without the menu's game state plays on Normal.
+// A level played without the menu's game state takes the game state's own default difficulty.
 void EN_Enemigo::AplicarDificultad() {
   const ES_EstadoJuego* estado = ES_EstadoJuego::estadoJuego.get();
-  const std::optional<Dificultad> d = estado ? estado->dificultad() : Dificultad::Normal;
+  const std::optional<Dificultad> d = estado ? estado->dificultad() : Dificultad::Fantasma;
   if (!d) return;
   const std::optional<ValoresDificultad> v = Valores(*d);
   if (!v) return;
