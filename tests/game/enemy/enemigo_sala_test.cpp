@@ -226,3 +226,60 @@ TEST_F(EnemigoSala, LaPuertaEsperaDesdeElUltimoToqueYCerradaConLlaveNoSeAbre) {
   EXPECT_EQ(EstadoAnimador(), 0);
   EXPECT_FALSE(enemigo->agente->isStopped());
 }
+
+// Speeds and times of each difficulty, the animator's speed with them, and the ghost extras.
+TEST(EnemigoDificultad, TablaDeLasCincoDificultades) {
+  using D = ES_EstadoJuego::Dificultad;
+  struct Fila {
+    D dificultad;
+    float patrulla, persecucion, alerta, neutralizacion, puertas;
+  };
+  const Fila filas[] = {
+      {D::Extremo, 1.0f, 1.7f, 5.0f, 20, 0.65f}, {D::Dificil, 1.0f, 1.7f, 5.5f, 30, 0.8f},
+      {D::Normal, 0.9f, 1.35f, 6.25f, 45, 0.9f}, {D::Facil, 0.7f, 0.9f, 7.0f, 60, 1.1f},
+      {D::Fantasma, 1.0f, 1.7f, 5.0f, 20, 0.65f},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(static_cast<int>(f.dificultad));
+    SalaEnemigo s;
+    ASSERT_NO_FATAL_FAILURE(s.Cargar(f.dificultad));
+    EN_Enemigo& e = *s.enemigo;
+    EXPECT_FLOAT_EQ(e.velocidad_Patrulla(), f.patrulla);
+    EXPECT_FLOAT_EQ(e.velocidad_Persecucion(), f.persecucion);
+    EXPECT_FLOAT_EQ(e.tiempo_Alerta(), f.alerta);
+    EXPECT_FLOAT_EQ(e.tiempo_Neutralizacion(), f.neutralizacion);
+    EXPECT_FLOAT_EQ(e.tiempo_Abrir_Puertas(), f.puertas);
+    e.ReproducirAnimacion(EN_Enemigo::Accion::Patrullar);
+    EXPECT_FLOAT_EQ(e.animator->speed, f.patrulla * 0.65f);
+    e.ReproducirAnimacion(EN_Enemigo::Accion::Perseguir);
+    EXPECT_FLOAT_EQ(e.animator->speed, f.persecucion * 0.65f);
+    e.ReproducirAnimacion(EN_Enemigo::Accion::Atacar);
+    EXPECT_EQ(s.EstadoAnimador(), 2);
+    EXPECT_FLOAT_EQ(e.animator->speed, 1);
+    const bool fantasma = f.dificultad == D::Fantasma;
+    EXPECT_EQ(s.vision->_ignorarJugador, fantasma);
+    EXPECT_EQ(s.jugador->Escondido, fantasma);
+    EXPECT_TRUE(s.jugador->navMeshObstacle->enabled());
+  }
+}
+
+// On the ghost difficulty the player walks through the door and up to the enemy unseen.
+TEST_F(EnemigoSala, EnFantasmaNuncaVeNiAtrapaAlJugador) {
+  Cargar(Dificultad::Fantasma);
+  ASSERT_TRUE(MantenerHasta(
+      engine::KeyCode::w, [&] { return mira->ElementoEnVista.get() == puerta; }, 4));
+  Tocar(KeyCode::f);
+  w.stepSeconds(1);
+  bool visto = false;
+  MantenerHasta(
+      KeyCode::w,
+      [&] {
+        visto = visto || vision->JugadorEnVista() || vision->JugadorDisponible();
+        return false;
+      },
+      5);
+  EXPECT_GT(PosJugador().z, 1.5f) << "walked into the north half";
+  EXPECT_FALSE(visto);
+  EXPECT_FALSE(enemigo->_atacando);
+  EXPECT_EQ(enemigo->estadoActual(), Estado::Patrulla);
+}
