@@ -235,8 +235,8 @@ TEST(EnemigoDificultad, TablaDeLasCincoDificultades) {
     float patrulla, persecucion, alerta, neutralizacion, puertas;
   };
   const Fila filas[] = {
-      {D::Extremo, 1.0f, 1.7f, 5.0f, 20, 0.65f}, {D::Dificil, 1.0f, 1.7f, 5.5f, 30, 0.8f},
-      {D::Normal, 0.9f, 1.35f, 6.25f, 45, 0.9f}, {D::Facil, 0.7f, 0.9f, 7.0f, 60, 1.1f},
+      {D::Extremo, 1.0f, 1.7f, 5.0f, 20, 0.65f},  {D::Dificil, 1.0f, 1.7f, 5.5f, 30, 0.8f},
+      {D::Normal, 0.9f, 1.35f, 6.25f, 45, 0.9f},  {D::Facil, 0.7f, 0.9f, 7.0f, 60, 1.1f},
       {D::Fantasma, 1.0f, 1.7f, 5.0f, 20, 0.65f},
   };
   for (const Fila& f : filas) {

@@ -65,9 +65,8 @@ TEST(EnemigoVision, ConoDeCientoVeinteGradosDeRumboSinContarLaAltura) {
     float grados, altura;
     bool enCono;
   };
-  const Caso casos[] = {{0, 1, true},     {119, 1, true}, {-119, 1, true},
-                        {121, 1, false},  {-121, 1, false}, {180, 1, false},
-                        {0, 12, true},    {110, -8, true}};
+  const Caso casos[] = {{0, 1, true},     {119, 1, true},  {-119, 1, true}, {121, 1, false},
+                        {-121, 1, false}, {180, 1, false}, {0, 12, true},   {110, -8, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.grados) + " degrees, height " + std::to_string(c.altura));
     Vista v(EnAngulo(c.grados, 4, c.altura));
