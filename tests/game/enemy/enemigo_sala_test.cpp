@@ -283,3 +283,22 @@ TEST_F(EnemigoSala, EnFantasmaNuncaVeNiAtrapaAlJugador) {
   EXPECT_FALSE(enemigo->_atacando);
   EXPECT_EQ(enemigo->estadoActual(), Estado::Patrulla);
 }
+
+// A seen player whom the enemy cannot reach for a catch keeps it chasing: it does not flip
+// between alert and chase every other frame with a forced line each time.
+TEST_F(EnemigoSala, AnteUnJugadorALaVistaInalcanzableSigueEnPersecucion) {
+  Cargar();
+  enemigo->distanciaMinimaAtacar = 0.3f;  // closer than the carved hole lets it come
+  EntrarEnVista();
+  ASSERT_TRUE(Hasta([&] { return enemigo->EnDestino(); }, 8)) << "it reached the player";
+  int cambios = 0;
+  Estado antes = enemigo->estadoActual();
+  for (int i = 0; i < 100; ++i) {
+    w.step();
+    cambios += enemigo->estadoActual() != antes;
+    antes = enemigo->estadoActual();
+  }
+  EXPECT_EQ(cambios, 0);
+  EXPECT_EQ(enemigo->estadoActual(), Estado::Persecucion);
+  EXPECT_FALSE(enemigo->_atacando);
+}
