@@ -2,7 +2,29 @@
 
 #include <cmath>
 
+#include "engine/core/layers.h"
+#include "engine/math/quaternion.h"
+#include "engine/physics/box_collider.h"
+#include "game/core/ES_Tags.h"
+#include "game/enemy/EN_Mandibula.h"
+#include "game/enemy/EN_ObjetoEnemigo.h"
+#include "game/enemy/EN_Ojos.h"
 #include "tests/game/enemy/sala_enemigo.h"
+
+// An enemy object that counts the attacks.
+class ObjetoEnemigoDePrueba : public EN_ObjetoEnemigo {
+  CASA_TYPE(ObjetoEnemigoDePrueba, EN_ObjetoEnemigo)
+
+ public:
+  int ataques = 0;
+  void Preparar(bool disponible, bool utilizado) {
+    Disponible(disponible);
+    Utilizado(utilizado);
+  }
+  void Interaccionar() override { ++ataques; }
+};
+
+CASA_REFLECT(ObjetoEnemigoDePrueba, "ObjetoEnemigoDePrueba") {}
 
 namespace {
 
@@ -301,4 +323,97 @@ TEST_F(EnemigoSala, AnteUnJugadorALaVistaInalcanzableSigueEnPersecucion) {
   EXPECT_EQ(cambios, 0);
   EXPECT_EQ(enemigo->estadoActual(), Estado::Persecucion);
   EXPECT_FALSE(enemigo->_atacando);
+}
+
+// The graybox's eyes keep their x axis on the player's head; the jaw chatters on its own
+// animator's events and drops open on "Abrir".
+TEST_F(EnemigoSala, OjosYMandibulaDelCuerpo) {
+  Cargar();
+  auto* ojos = w.world().findObjectOfType<EN_Ojos>();
+  auto* mandibula = w.world().findObjectOfType<EN_Mandibula>();
+  ASSERT_TRUE(ojos && mandibula);
+  const Vector3 cabeza = ojos->mirada->position();
+  const Vector3 hacia = (cabeza - ojos->transform().position()).normalized();
+  EXPECT_GT(Vector3::dot(ojos->transform().right(), hacia), 0.999f);
+
+  const engine::Quaternion reposo = mandibula->transform().localRotation();
+  ASSERT_TRUE(Hasta(
+      [&] {
+        return engine::Quaternion::angle(mandibula->transform().localRotation(), reposo) > 20;
+      },
+      5))
+      << "the rest state's event turned it";
+  mandibula->Abrir();
+  w.step();
+  EXPECT_TRUE(mandibula->animator->currentStateInfo().isName(EN_Mandibula::estadoAbrir));
+}
+
+// The stop routine bound in the data: after StopDelay the enemy looks around, the lost
+// player's record cleared.
+TEST_F(EnemigoSala, LaParadaLlevaAAlertaTrasSuEspera) {
+  Cargar();
+  enemigo->Ruido({-3, 0, 5}, EN_Enemigo::EventoEspecial::Nulo);
+  enemigo->TrueDestination();
+  w.stepSeconds(enemigo->StopDelay - 0.1);
+  EXPECT_EQ(enemigo->estadoActual(), Estado::Persecucion);
+  w.stepSeconds(0.2);
+  EXPECT_EQ(enemigo->estadoActual(), Estado::Alerta);
+  EXPECT_TRUE(enemigo->agente->isStopped());
+}
+
+// The knock-down's hooks: the agent stops moving its body and the enemy takes no target and
+// says nothing until the agent is switched back on.
+TEST_F(EnemigoSala, DesactivarYActivarElAgente) {
+  Cargar();
+  enemigo->Ruido({-3, 0, 5}, EN_Enemigo::EventoEspecial::Nulo);
+  w.stepSeconds(1);
+  enemigo->DesactivarAgente();
+  EXPECT_TRUE(enemigo->_neutralizado);
+  const Vector3 quieto = PosEnemigo();
+  Voz().stop();
+  enemigo->Ruido({-6, 0, 3}, EN_Enemigo::EventoEspecial::Nulo);
+  w.stepSeconds(1);
+  EXPECT_LT(DistanciaPlana(PosEnemigo(), quieto), 0.01f);
+  EXPECT_LT(DistanciaPlana(*enemigo->ObjetivoNoConstante(), {-3, 0, 5}), 0.1f) << "no new target";
+  EXPECT_FALSE(Voz().isPlaying());
+  enemigo->ActivarAgente();
+  EXPECT_FALSE(enemigo->_neutralizado);
+  w.stepSeconds(0.5);
+  EXPECT_GT(DistanciaPlana(PosEnemigo(), quieto), 0.2f);
+}
+
+// An enemy object on the route: attacked once when it can be, walked through otherwise.
+TEST(EnemigoObjeto, AtacaElObjetoDisponibleYNoUtilizado) {
+  struct Caso {
+    const char* que;
+    bool disponible, utilizado, atacado;
+  };
+  const Caso casos[] = {{"available", true, false, true},
+                        {"not available", false, false, false},
+                        {"used up", true, true, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    SalaEnemigo s;
+    ASSERT_NO_FATAL_FAILURE(s.Cargar());
+    engine::GameObject& o = s.w.create("Telefono");
+    o.tag = ES_Tags::ObjetoEnemigo;
+    o.setLayer(s.w.world().layers().index("Zonas"));
+    o.transform().setPosition({-1.5f, 1, 4.2f});
+    auto& caja = o.addComponent<engine::BoxCollider>();
+    caja.isTrigger = true;
+    caja.size = {1, 2, 1.2f};
+    auto& objeto = o.addComponent<ObjetoEnemigoDePrueba>();
+    objeto.Preparar(c.disponible, c.utilizado);
+    s.enemigo->Ruido({-3, 0, 5}, EN_Enemigo::EventoEspecial::Nulo);
+    const bool paro = s.Hasta([&] { return objeto.ataques > 0 || s.PosEnemigo().x < -2.5f; }, 8);
+    ASSERT_TRUE(paro);
+    EXPECT_EQ(objeto.ataques, c.atacado ? 1 : 0);
+    if (c.atacado) {
+      EXPECT_TRUE(s.enemigo->agente->isStopped());
+      EXPECT_EQ(s.EstadoAnimador(), 2);
+      s.w.stepSeconds(1);
+      EXPECT_EQ(objeto.ataques, 1) << "once";
+      EXPECT_TRUE(s.enemigo->agente->isStopped()) << "the object decides what follows";
+    }
+  }
 }
