@@ -9,6 +9,7 @@
 #include "game/enemy/EN_Mandibula.h"
 #include "game/enemy/EN_ObjetoEnemigo.h"
 #include "game/enemy/EN_Ojos.h"
+#include "game/interaction/IT_Cartera.h"
 #include "tests/game/enemy/sala_enemigo.h"
 
 // An enemy object that counts the attacks.
@@ -83,7 +84,7 @@ TEST_F(EnemigoSala, VeAlJugadorLoPersigueYLoAtrapa) {
 
 }  // namespace
 
-// The player turns round, picks up the box behind it and throws it: the enemy hears the landing,
+// The player picks up the box behind it and throws it: the enemy hears the landing,
 // walks to the closed door on its route, waits the difficulty's time, opens it as the player
 // would and walks through towards the noise.
 class EnemigoRuidoPuerta : public EnemigoSala,
@@ -91,12 +92,7 @@ class EnemigoRuidoPuerta : public EnemigoSala,
 
 TEST_P(EnemigoRuidoPuerta, VaAlRuidoYAbreLaPuertaCerradaDeSuRuta) {
   Cargar(GetParam());
-  Tocar(KeyCode::q);
-  w.stepSeconds(0.5);  // the quick turn
-  ASSERT_TRUE(MirarHasta("Mouse Y", -0.3f, caja, 3)) << "the box is not in view";
-  Tocar(KeyCode::f);
-  ASSERT_TRUE(MirarHasta("Mouse Y", 0.3f, nullptr, 3));
-  w.stepSeconds(0.3);
+  ASSERT_NO_FATAL_FAILURE(RecogerCaja());
   Tocar(KeyCode::z);
   ASSERT_TRUE(Hasta([&] { return !enemigo->RuidosOidos().empty(); }, 3));
   w.step();
@@ -416,4 +412,19 @@ TEST(EnemigoObjeto, AtacaElObjetoDisponibleYNoUtilizado) {
       EXPECT_TRUE(s.enemigo->agente->isStopped()) << "the object decides what follows";
     }
   }
+}
+
+// Caught with the box in hand: the catch sets it on the floor for the player.
+TEST_F(EnemigoSala, LaCapturaDejaEnElSueloLoQueLlevaEnLaMano) {
+  Cargar();
+  ASSERT_NO_FATAL_FAILURE(RecogerCaja());
+  ASSERT_EQ(IT_Cartera::cartera->ElementoEnCartera(), caja);
+  Tocar(KeyCode::q);
+  w.stepSeconds(0.5);
+  EntrarEnVista();
+  ASSERT_TRUE(Hasta([&] { return enemigo->_atacando; }, 8));
+  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), nullptr);
+  w.stepSeconds(1);
+  EXPECT_LT(caja->transform().position().y, 0.4f) << "on the floor";
+  EXPECT_TRUE(enemigo->RuidosOidos().empty()) << "set down, not dropped: no noise";
 }
