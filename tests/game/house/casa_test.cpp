@@ -114,7 +114,10 @@ TEST(Casa, HookObjectsStandInTheirRooms) {
   ASSERT_NO_FATAL_FAILURE(c.cargar());
   for (const Gancho& g : ganchos) {
     SCOPED_TRACE(g.nombre);
-    const engine::GameObject* o = c.w.world().find(g.nombre);
+    // The exit door switches off the station groups out of play: those count as well.
+    const engine::GameObject* o = nullptr;
+    for (const auto* t : c.w.world().findObjectsOfType<engine::Transform>(true))
+      if (!o && t->gameObject().name == g.nombre) o = &t->gameObject();
     ASSERT_NE(o, nullptr);
     const Vector3 p = o->transform().position();
     EXPECT_TRUE(g.sala.contiene(p)) << p.x << ", " << p.z;
