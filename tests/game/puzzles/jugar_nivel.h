@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -19,6 +21,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/math/vector3.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_path.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
@@ -29,6 +32,7 @@
 #include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Interactivo.h"
+#include "game/interaction/IT_PuertaBase.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/JG_Vision.h"
 #include "tests/support/headless_world.h"
@@ -38,6 +42,31 @@ class JG_Vision;
 class IT_Cartera;
 
 namespace casa::test {
+
+// The content folder with a stub of the ending scene "final" beside the level `escena`: every
+// other folder of the content is linked in.
+struct ContenidoConFinal {
+  std::filesystem::path raiz;
+  std::filesystem::path anterior = engine::Assets::contentRoot();
+  explicit ContenidoConFinal(const std::string& escena) {
+    namespace fs = std::filesystem;
+    raiz = fs::temp_directory_path() / ("casa_final_" + std::to_string(::getpid()));
+    fs::remove_all(raiz);
+    fs::create_directories(raiz / "scenes");
+    for (const auto& entrada : fs::directory_iterator(anterior))
+      if (entrada.path().filename() != "scenes")
+        fs::create_directory_symlink(fs::absolute(entrada.path()),
+                                     raiz / entrada.path().filename());
+    fs::create_symlink(fs::absolute(anterior / "scenes" / (escena + ".json")),
+                       raiz / "scenes" / (escena + ".json"));
+    std::ofstream(raiz / "scenes" / "final.json") << R"({"objects": [{"name": "Final"}]})";
+    engine::Assets::setContentRoot(raiz);
+  }
+  ~ContenidoConFinal() {
+    engine::Assets::setContentRoot(anterior);
+    std::filesystem::remove_all(raiz);
+  }
+};
 
 // A level scene played as a player plays it: the desktop axes walk and turn the player, the
 // interact and drop keys act, the HUD's buttons are tapped. Nothing here moves a body.
@@ -67,7 +96,7 @@ class JugarNivel {
   // for a loose item.
   bool IrA(const IT_Interactivo& objetivo, float distancia = 1.2f, double limite = 20,
            engine::Vector3 lado = engine::Vector3::zero());
-  // Walks to a point on the floor (waypoints around walls), without looking at anything.
+  // Walks to a point on the floor along the navigation mesh, opening closed doors on the way.
   bool CaminarA(const engine::Vector3& punto, double limite = 20);
   void Interactuar();  // the interact key
   void Soltar();       // the drop key
@@ -139,6 +168,9 @@ inline bool JugarNivel::Cargar(const std::string& escena) {
   fp_ = world().findObjectOfType<FP_Controller>();
   vision_ = world().findObjectOfType<JG_Vision>();
   if (!fp_ || !vision_) return false;
+  // The walks plan on the navigation mesh, which the player's own obstacle would cut around the
+  // player's feet, cutting narrow gaps off with it.
+  if (auto* obstaculo = fp_->getComponent<engine::NavMeshObstacle>()) obstaculo->setEnabled(false);
   w_.step(30);  // the player lands
   return true;
 }
@@ -210,14 +242,27 @@ inline bool JugarNivel::CaminarA(const Vector3& punto, double limite) {
   if (engine::NavMesh::calculatePath(world(), Posicion(), punto, ruta) && ruta.corners.size() > 1)
     tramos.assign(ruta.corners.begin() + 1, ruta.corners.end());
   tramos.push_back(punto);
+  if (std::getenv("JUGAR_TRAZA")) {
+    std::fprintf(stderr, "ruta %d:", static_cast<int>(ruta.status));
+    for (const Vector3& c : ruta.corners) std::fprintf(stderr, " (%.2f,%.2f,%.2f)", c.x, c.y, c.z);
+    std::fprintf(stderr, "\n");
+  }
   std::size_t siguiente = 0;
   while (w_.gameTime() < fin) {
     const Vector3 hacia = Plano(tramos[siguiente] - Posicion());
-    if (hacia.magnitude() < (siguiente + 1 < tramos.size() ? 0.4f : 0.3f)) {
+    if (hacia.magnitude() < (siguiente + 1 < tramos.size() ? 0.15f : 0.3f)) {
       if (++siguiente < tramos.size()) continue;
       Detener();
       w_.step(10);
       return true;
+    }
+    // A closed door on the way is opened as a player opens it.
+    if (const auto* puerta = dynamic_cast<const IT_PuertaBase*>(EnVista());
+        puerta && !puerta->_abierta) {
+      Detener();
+      Interactuar();
+      w_.stepSeconds(1.5);
+      continue;
     }
     float guinada = 0;
     float cabeceo = 0;
