@@ -20,7 +20,7 @@ namespace casa::test {
 
 // The game's content with a stand-in for the level: every folder of content/ is linked, and
 // scenes/ holds the real menu and ending beside a small level of its own (the player's
-// position, the sound library, the level start template and one loader). The data folder is
+// position, the sound library and the level start template with its loader). The data folder is
 // fresh for each test.
 class MenuTest : public ::testing::Test {
  protected:
@@ -31,8 +31,7 @@ class MenuTest : public ::testing::Test {
         {"type": "Sonidos", "fields": {"suspenso_1": "audio/sonidos/suspenso_1.wav"}}]},
       {"name": "Jugador", "transform": {"position": [2, 1, 3]},
        "components": [{"type": "JG_Jugador"}]},
-      {"id": "inicio_nivel", "template": "templates/casa/inicio_nivel.json"},
-      {"name": "Cargador", "components": [{"type": "ES_EscenaCargando"}]}
+      {"id": "inicio_nivel", "template": "templates/casa/inicio_nivel.json"}
     ]})";
 
   void SetUp() override {
