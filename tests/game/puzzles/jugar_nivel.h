@@ -59,12 +59,15 @@ class JugarNivel {
 
   // Turns toward `objetivo` and walks up to `distancia` (horizontal) from it, until the view
   // ray names it and the view has settled; false when that takes longer than `limite` seconds.
-  bool IrA(const IT_Interactivo& objetivo, float distancia = 1.2f, double limite = 20);
+  // It is approached from `lado` (world, horizontal); by default from its group's -z, the side
+  // that the stations face.
+  bool IrA(const IT_Interactivo& objetivo, float distancia = 1.2f, double limite = 20,
+           engine::Vector3 lado = engine::Vector3::zero());
   // Walks to a point on the floor (waypoints around walls), without looking at anything.
   bool CaminarA(const engine::Vector3& punto, double limite = 20);
   void Interactuar();  // the interact key
   void Soltar();       // the drop key
-  // Taps the on-screen button of `accion`: its press and its release.
+  // Taps the on-screen button of `accion`, its press and its release; false while it is hidden.
   bool TocarBoton(TipoAccion accion);
 
   IT_Interactivo* EnMano() const;
@@ -149,8 +152,17 @@ inline void JugarNivel::Detener() {
   input().clearAxis("Mouse Y");
 }
 
-inline bool JugarNivel::IrA(const IT_Interactivo& objetivo, float distancia, double limite) {
+inline bool JugarNivel::IrA(const IT_Interactivo& objetivo, float distancia, double limite,
+                            Vector3 lado) {
   const double fin = w_.gameTime() + limite;
+  // First to the spot in front of it.
+  if (lado == Vector3::zero()) {
+    const engine::Transform* grupo = &objetivo.transform();
+    while (grupo->parent()) grupo = grupo->parent();
+    lado = grupo->forward() * -1.0f;
+  }
+  const Vector3 frente = Centro(objetivo) + Plano(lado).normalized() * distancia;
+  if (Plano(frente - Posicion()).magnitude() > 0.5f && !CaminarA(frente, limite)) return false;
   int estable = 0;
   while (w_.gameTime() < fin) {
     const Vector3 centro = Centro(objetivo);
@@ -218,7 +230,10 @@ inline bool JugarNivel::TocarBoton(TipoAccion accion) {
   if (!canvas) return false;
   for (const Boton& b : canvas->botones) {
     engine::Image* imagen = b.boton.get();
-    if (b.accion != accion || !imagen || !imagen->gameObject().activeInHierarchy()) continue;
+    // A hidden button takes no pointer: tapping it would reach what lies below.
+    if (b.accion != accion || !imagen || !imagen->gameObject().activeInHierarchy() ||
+        !imagen->enabled())
+      continue;
     const Vector3 p = imagen->transform().position();
     input().press(0, {p.x, p.y});
     w_.step();
