@@ -1,47 +1,19 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-
-#include "engine/input/input.h"
-#include "engine/io/data_folder.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/interaction/TipoAccion.h"
 #include "game/menu/FL_Final_Normal.h"
 #include "game/menu/UI_Boton_Jugar.h"
 #include "game/menu/UI_Iniciar_Escena_Juego.h"
 #include "game/puzzles/salida/PZ_Puerta_Final.h"
-#include "tests/support/headless_world.h"
+#include "tests/game/menu/menu_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The whole game with its real scenes: the menu, a difficulty, the house, the exit door
 // (forced open: its stations counted as solved), the ending and the menu again.
-class Flujo : public ::testing::Test {
+class Flujo : public casa::test::JuegoTest {
  protected:
-  void SetUp() override {
-    datos = fs::temp_directory_path() / ("casa_flujo_test_" + std::to_string(::getpid()));
-    fs::remove_all(datos);
-    engine::DataFolder::setOverride(datos);
-  }
-  void TearDown() override {
-    engine::DataFolder::setOverride({});
-    fs::remove_all(datos);
-  }
-  void tocar(const char* nombre) {
-    engine::GameObject* objeto = w.world().find(nombre);
-    ASSERT_NE(objeto, nullptr) << nombre;
-    const auto esquinas = engine::RectTransform::of(*objeto).worldCorners();
-    auto& input = engine::Input::of(w.world());
-    input.press(0, {(esquinas[0].x + esquinas[2].x) / 2, (esquinas[0].y + esquinas[2].y) / 2});
-    w.step();
-    input.release(0);
-    w.step();
-  }
   // Steps until an object of type T is in the world, for at most `segundos`.
   template <class T>
   T* esperar(double segundos) {
@@ -51,19 +23,11 @@ class Flujo : public ::testing::Test {
     }
     return nullptr;
   }
-  int objetos() {
-    int n = 0;
-    w.world().forEachObject([&](engine::GameObject&) { return ++n, true; }, true);
-    return n;
-  }
-
-  fs::path datos;
-  casa::test::HeadlessWorld w;
 };
 
 TEST_F(Flujo, FromTheMenuThroughTheHouseAndTheEndingBackToTheMenu) {
-  ASSERT_TRUE(engine::SceneManager::of(w.world()).loadScene("menu")) << w.log().dump();
-  w.step(2);
+  ASSERT_NO_FATAL_FAILURE(cargar("menu"));
+  w.step();
   const int enMenu = objetos();
   tocar("Entendido");
   tocar("Boton Empezar");
