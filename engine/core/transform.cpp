@@ -12,7 +12,16 @@ std::uint64_t versionCounter = 1;
 
 CASA_REFLECT(Transform, "Transform") {}
 
-void Transform::touch() { version_ = ++versionCounter; }
+void Transform::touch() {
+  version_ = ++versionCounter;
+  dirtyWorldMatrix();
+}
+
+void Transform::dirtyWorldMatrix() {
+  if (worldMatrixDirty_) return;
+  worldMatrixDirty_ = true;
+  for (Transform* child : children_) child->dirtyWorldMatrix();
+}
 
 std::uint64_t Transform::latestVersion() { return versionCounter; }
 
@@ -59,6 +68,7 @@ void Transform::detachFromParent() {
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    dirtyWorldMatrix();
   }
 }
 
@@ -87,8 +97,9 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     setRotation(worldRot);
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                          safeDiv(worldScale.z, parentScale.z));
+    localScale_ =
+        Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                safeDiv(worldScale.z, parentScale.z));
   }
   touch();
   world().onParentChanged(gameObject(), oldScene);
@@ -171,8 +182,12 @@ void Transform::setRight(const Vector3& r) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  if (worldMatrixDirty_) {
+    const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldMatrixDirty_ = false;
+  }
+  return worldMatrix_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }

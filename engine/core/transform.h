@@ -86,6 +86,7 @@ class Transform : public Component {
   friend class World;
   void detachFromParent();
   void touch();
+  void dirtyWorldMatrix();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -93,6 +94,9 @@ class Transform : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   std::uint64_t version_ = 1;
+  // A dirty transform's descendants are all dirty too, so marking stops at the first one.
+  mutable Matrix4x4 worldMatrix_;
+  mutable bool worldMatrixDirty_ = true;
 };
 
 }  // namespace engine
