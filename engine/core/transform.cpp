@@ -14,21 +14,24 @@ CASA_REFLECT(Transform, "Transform") {}
 
 void Transform::touch() {
   version_ = ++versionCounter;
-  dirtyWorldMatrix();
+  dirtyCaches();
 }
 
-void Transform::dirtyWorldMatrix() {
-  if (worldMatrixDirty_) return;
+void Transform::dirtyCaches() {
+  if (worldMatrixDirty_ && chainVersionDirty_) return;
   worldMatrixDirty_ = true;
-  for (Transform* child : children_) child->dirtyWorldMatrix();
+  chainVersionDirty_ = true;
+  for (Transform* child : children_) child->dirtyCaches();
 }
 
 std::uint64_t Transform::latestVersion() { return versionCounter; }
 
 std::uint64_t Transform::version() const {
-  std::uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v = std::max(v, t->version_);
-  return v;
+  if (chainVersionDirty_) {
+    chainVersion_ = parent_ ? std::max(version_, parent_->version()) : version_;
+    chainVersionDirty_ = false;
+  }
+  return chainVersion_;
 }
 
 Transform& Transform::root() {
@@ -68,7 +71,7 @@ void Transform::detachFromParent() {
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
-    dirtyWorldMatrix();
+    dirtyCaches();
   }
 }
 
