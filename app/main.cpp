@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/window_run.h"
 #include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/settings_store.h"
 #include "engine/platform/window.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-// Loaded when --scene names none: the playable test level until the menu exists.
-constexpr const char* defaultScene = "casa_prueba";
+// Loaded when --scene names none: the game starts in the menu.
+constexpr const char* defaultScene = "menu";
 
 // Wall time of the scene load and of each frame, for --stats without a window.
 class HeadlessStats {
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options->dataDir.empty()) engine::DataFolder::setOverride(options->dataDir);
+  // Temporaries of writes a crash interrupted are never renamed into place: they are litter.
+  if (const auto swept = engine::sweepTemporaries(engine::DataFolder::path()); swept > 0)
+    engine::Log::info("casa: removed " + std::to_string(swept) +
+                      " temporary files left by interrupted writes");
   if (options->headless) return runHeadless(*options);
   // A screenshot needs no display: it renders offscreen, and failing to is an error.
   const bool offscreen = !options->screenshot.empty();

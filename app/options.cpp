@@ -1,9 +1,14 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 
 namespace casa {
 namespace {
+
+// Headless runs count 1/60 s frames in an int: a longer run would overflow the count.
+constexpr double maxSeconds = static_cast<double>(INT_MAX / 60);
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -50,8 +55,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return error = "bad --frames: " + v, std::nullopt;
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
-      if (!parseNumber(v, o.seconds) || o.seconds < 0)
-        return error = "bad --seconds: " + v, std::nullopt;
+      // from_chars reads "nan" and "inf" too; neither is a length of time.
+      if (!parseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0 ||
+          o.seconds > maxSeconds)
+        return error = "bad --seconds (want 0 to " + std::to_string(INT_MAX / 60) + "): " + v,
+               std::nullopt;
     } else if (a == "--seed") {
       unsigned seed = 0;
       if (!value(v)) return std::nullopt;

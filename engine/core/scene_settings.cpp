@@ -4,19 +4,19 @@
 
 namespace engine {
 namespace {
-std::map<std::string, SceneSettings::Handler, std::less<>>& handlers() {
-  static std::map<std::string, SceneSettings::Handler, std::less<>> h;
-  return h;
+std::map<std::string, SceneSettings::Section, std::less<>>& sections() {
+  static std::map<std::string, SceneSettings::Section, std::less<>> s;
+  return s;
 }
 }  // namespace
 
-void SceneSettings::registerSection(std::string name, Handler handler) {
-  handlers()[std::move(name)] = std::move(handler);
+void SceneSettings::add(std::string name, Section section) {
+  sections()[std::move(name)] = std::move(section);
 }
 
-const SceneSettings::Handler* SceneSettings::find(std::string_view name) {
-  auto it = handlers().find(name);
-  return it == handlers().end() ? nullptr : &it->second;
+const SceneSettings::Section* SceneSettings::find(std::string_view name) {
+  auto it = sections().find(name);
+  return it == sections().end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

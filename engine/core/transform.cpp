@@ -85,7 +85,10 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) {
     detachFromParent();
   } else if (oldScene) {
-    std::erase(oldScene->roots_, &gameObject());
+    // Objects are made as roots and then parented: the one to find is most often the last.
+    auto& roots = oldScene->roots_;
+    if (auto it = std::find(roots.rbegin(), roots.rend(), &gameObject()); it != roots.rend())
+      roots.erase(std::next(it).base());
   }
   parent_ = newParent;
   if (parent_) {

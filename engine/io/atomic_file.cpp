@@ -1,13 +1,15 @@
 #include "engine/io/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <random>
 
 namespace engine {
 namespace {
@@ -21,12 +23,50 @@ std::string systemError(const std::string& what, const std::filesystem::path& pa
   return what + " '" + path.string() + "': " + std::strerror(errno);
 }
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
-  static std::atomic<unsigned> counter{0};
-  const std::string name = "." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                           std::to_string(counter++) + ".tmp";
-  return path.parent_path() / name;
+constexpr std::string_view temporaryEnding = ".tmp";
+constexpr std::size_t randomDigits = 16;
+// A fresh name can only clash by chance; past this many clashes something else is wrong.
+constexpr int temporaryAttempts = 16;
+
+std::string randomPart() {
+  static thread_local std::mt19937_64 generator{[] {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+  }()};
+  char text[randomDigits + 1];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(generator()));
+  return text;
 }
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
+  return path.parent_path() /
+         ("." + path.filename().string() + "." + randomPart() + std::string(temporaryEnding));
+}
+
+bool allOf(std::string_view text, int (*test)(int)) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [test](char c) { return test(c) != 0; });
+}
+
+// ".NAME.RANDOM.tmp", or ".NAME.PID.COUNTER.tmp" as earlier versions wrote them.
+bool isTemporaryName(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(temporaryEnding)) return false;
+  name.remove_suffix(temporaryEnding.size());
+  const auto dot = name.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos) return false;
+  const std::string_view last = name.substr(dot + 1);
+  if (last.size() == randomDigits && allOf(last, ::isxdigit)) return true;
+  const auto before = name.rfind('.', dot - 1);
+  return before != 0 && before != std::string_view::npos && allOf(last, ::isdigit) &&
+         allOf(name.substr(before + 1, dot - before - 1), ::isdigit);
+}
+
+struct FileDescriptor {
+  int fd = -1;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -48,12 +88,21 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-bool writeTemporary(const std::filesystem::path& temp, std::string_view bytes, std::string& error) {
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = systemError("cannot create", temp);
-    return false;
+// Creates a temporary of a name no other file has, retrying on a clash; -1 with `error` set.
+int createTemporary(const std::filesystem::path& path, std::filesystem::path& temp,
+                    std::string& error) {
+  for (int attempt = 0; attempt < temporaryAttempts; ++attempt) {
+    temp = temporaryBeside(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
   }
+  error = systemError("cannot create", temp);
+  return -1;
+}
+
+bool writeTemporary(int fd, const std::filesystem::path& temp, std::string_view bytes,
+                    std::string& error) {
   bool ok = writeAll(fd, bytes);
   if (!ok) error = systemError("cannot write", temp);
   if (ok && ::fsync(fd) != 0) {
@@ -84,8 +133,10 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
       return false;
     }
   }
-  const std::filesystem::path temp = temporaryBeside(path);
-  bool ok = writeTemporary(temp, bytes, error);
+  std::filesystem::path temp;
+  const int fd = createTemporary(path, temp, error);
+  if (fd < 0) return false;
+  bool ok = writeTemporary(fd, temp, bytes, error);
   if (ok && hook() && !hook()(temp)) {
     error = "write of '" + path.string() + "' interrupted before the rename";
     ok = false;
@@ -102,25 +153,86 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   return true;
 }
 
-bool readWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot read '" + path.string() + "': it is a folder";
+bool readWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error,
+                   std::size_t maxBytes) {
+  const std::string name = "'" + path.string() + "'";
+  // Non-blocking, so a FIFO is opened and refused rather than waited on for ever.
+  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  struct stat status {};
+  if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
+    error = systemError("cannot open", path);
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open '" + path.string() + "'";
+  if (!S_ISREG(status.st_mode)) {
+    error = "cannot read " + name + ": " +
+            (S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file");
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read '" + path.string() + "'";
+  auto overCap = [&](std::uint64_t size) {
+    error = "cannot read " + name + ": " + std::to_string(size) + " bytes, over the cap of " +
+            std::to_string(maxBytes);
     return false;
+  };
+  if (static_cast<std::uint64_t>(status.st_size) > maxBytes)
+    return overCap(static_cast<std::uint64_t>(status.st_size));
+  std::string out(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t used = 0;
+  for (;;) {
+    // A file that grows while read is still held to the cap.
+    if (used == out.size()) {
+      if (out.size() > maxBytes) return overCap(out.size());
+      // One byte past the cap is enough to tell an oversized file.
+      const std::size_t limit = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
+      out.resize(std::min(std::max<std::size_t>(out.size() * 2, 4096), limit));
+    }
+    const ssize_t n = ::read(file.fd, out.data() + used, out.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = systemError("cannot read", path);
+      return false;
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
   }
-  bytes = std::move(buffer).str();
+  if (used > maxBytes) return overCap(used);
+  out.resize(used);
+  bytes = std::move(out);
   return true;
+}
+
+std::filesystem::path moveAside(const std::filesystem::path& path, std::string_view suffix,
+                                std::string& error) {
+  constexpr int attempts = 1000;
+  for (int i = 1; i <= attempts; ++i) {
+    auto aside = path;
+    aside += std::string(suffix) + (i == 1 ? "" : std::to_string(i));
+    std::error_code ec;
+    if (std::filesystem::exists(aside, ec) || ec) continue;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+      error = "could not rename " + path.string() + " to " + aside.string() + ": " + ec.message();
+      return {};
+    }
+    return aside;
+  }
+  error = "no free name beside " + path.string();
+  return {};
+}
+
+std::size_t sweepTemporaries(const std::filesystem::path& folder, std::chrono::seconds minimumAge) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  std::size_t removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code entryError;
+    if (!isTemporaryName(it->path().filename().string()) || !it->is_regular_file(entryError))
+      continue;
+    const auto written = it->last_write_time(entryError);
+    if (entryError || now - written < minimumAge) continue;
+    if (fs::remove(it->path(), entryError)) ++removed;
+  }
+  return removed;
 }
 
 void setAtomicWriteHook(AtomicWriteHook h) { hook() = std::move(h); }

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/json_nesting.h"
 
 namespace engine {
 namespace {
@@ -56,16 +57,18 @@ bool SettingsStore::save() const {
 void SettingsStore::reload() {
   values_.clear();
   std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::string text, error;
-  if (!readWholeFile(file_, text, error)) {
-    Log::error("settings: " + error + "; starting with empty settings");
+  // A link to nowhere is no settings file, but it is not missing either: it goes aside.
+  if (std::filesystem::symlink_status(file_, ec).type() == std::filesystem::file_type::not_found)
     return;
+  std::string text, why;
+  nlohmann::json doc;
+  if (readWholeFile(file_, text, why, maxFileBytes)) {
+    std::string deep;
+    if (checkJsonNesting(text, deep)) doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) why = "'" + file_.string() + "' is not a settings file";
   }
-  const auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (!doc.is_object()) {
-    Log::error("settings: '" + file_.string() +
-               "' is not a settings file; starting with empty settings");
+  if (!why.empty()) {
+    keepAside(why);
     return;
   }
   for (const auto& [key, value] : doc.items()) {
@@ -75,6 +78,17 @@ void SettingsStore::reload() {
       Log::error("settings: '" + key + "' in '" + file_.string() + "' is not an integer; ignored");
     }
   }
+}
+
+void SettingsStore::keepAside(const std::string& why) const {
+  std::string error;
+  const auto aside = moveAside(file_, asideSuffix, error);
+  if (aside.empty()) {
+    Log::error("settings: " + why + "; starting with empty settings, and " + error);
+    return;
+  }
+  Log::error("settings: " + why + "; kept aside as '" + aside.string() +
+             "', starting with empty settings");
 }
 
 }  // namespace engine

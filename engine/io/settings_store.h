@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,10 +12,16 @@ namespace engine {
 
 // Integer flags the menus keep between runs, in one file of the data folder. A set changes
 // memory only; save writes the file (crash-safe), and the app saves at a clean exit. A file
-// that cannot be read as settings is logged and the store starts empty.
+// that cannot be read as settings (torn, not JSON, too large, not a regular file) is moved
+// aside as `settings.json.ilegible` (then `.ilegible2`, ...) with one error, and the store
+// starts empty, so the next save cannot destroy what the old file still held.
 class SettingsStore : public Service {
  public:
   static constexpr const char* defaultFileName = "settings.json";
+  // A few dozen flags take a few hundred bytes; anything near this is not a settings file.
+  static constexpr std::size_t maxFileBytes = std::size_t{1} << 20;
+  // The suffix the game's unreadable saves get too, so a player finds them alike.
+  static constexpr const char* asideSuffix = ".ilegible";
 
   // Loads `file` now; a missing file is an empty store.
   explicit SettingsStore(std::filesystem::path file);
@@ -35,6 +42,8 @@ class SettingsStore : public Service {
   void reload();
 
  private:
+  void keepAside(const std::string& why) const;
+
   std::filesystem::path file_;
   std::map<std::string, int, std::less<>> values_;
 };

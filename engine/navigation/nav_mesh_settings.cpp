@@ -1,12 +1,10 @@
 #include "engine/navigation/nav_mesh_settings.h"
 
 #include <cmath>
-#include <functional>
-#include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/data/json_fields.h"
 
 namespace engine {
 
@@ -55,74 +53,11 @@ std::string NavMeshSettings::validate() const {
   return {};
 }
 
-namespace {
-
-using Json = nlohmann::json;
-using Reader = std::function<bool(const Json&, NavMeshSettings&)>;
-
-Reader number(float NavMeshSettings::*member) {
-  return [member](const Json& v, NavMeshSettings& s) {
-    if (!v.is_number()) return false;
-    s.*member = v.get<float>();
-    return true;
-  };
-}
-
-Reader integer(int NavMeshSettings::*member) {
-  return [member](const Json& v, NavMeshSettings& s) {
-    if (!v.is_number_integer()) return false;
-    const auto i = v.get<long long>();
-    if (i < -1000000 || i > 1000000) return false;
-    s.*member = static_cast<int>(i);
-    return true;
-  };
-}
-
-bool readLayers(const Json& v, NavMeshSettings& s) {
-  if (!v.is_array()) return false;
-  std::vector<std::string> names;
-  for (const auto& e : v) {
-    if (!e.is_string()) return false;
-    names.push_back(e.get<std::string>());
-  }
-  s.walkableLayers = std::move(names);
-  return true;
-}
-
-const std::map<std::string, Reader, std::less<>>& readers() {
-  static const std::map<std::string, Reader, std::less<>> r = {
-      {"cellSize", number(&NavMeshSettings::cellSize)},
-      {"cellHeight", number(&NavMeshSettings::cellHeight)},
-      {"agentRadius", number(&NavMeshSettings::agentRadius)},
-      {"agentHeight", number(&NavMeshSettings::agentHeight)},
-      {"agentMaxClimb", number(&NavMeshSettings::agentMaxClimb)},
-      {"agentMaxSlope", number(&NavMeshSettings::agentMaxSlope)},
-      {"walkableLayers", readLayers},
-      {"tileSize", integer(&NavMeshSettings::tileSize)},
-      {"maxObstacles", integer(&NavMeshSettings::maxObstacles)},
-  };
-  return r;
-}
-
-}  // namespace
-
 bool parseNavMeshSettings(std::string_view json, NavMeshSettings& out, std::string& error) {
-  const Json doc = Json::parse(json, nullptr, false, true);
-  if (doc.is_discarded() || !doc.is_object()) {
-    error = "navigation settings: expected a JSON object";
-    return false;
-  }
   NavMeshSettings s = out;
-  for (const auto& [key, value] : doc.items()) {
-    const auto it = readers().find(key);
-    if (it == readers().end()) {
-      error = "navigation settings: unknown member '" + key + "'";
-      return false;
-    }
-    if (!it->second(value, s)) {
-      error = "navigation settings: member '" + key + "' has the wrong type";
-      return false;
-    }
+  if (!readJsonFields(json, s, error)) {
+    error = "navigation settings: " + error;
+    return false;
   }
   if (auto problem = s.validate(); !problem.empty()) {
     error = "navigation settings: " + problem;

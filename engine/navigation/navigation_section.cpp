@@ -6,16 +6,17 @@
 namespace engine {
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
-  SceneSettings::registerSection("navigation",
-                                 [](World& world, std::string_view json, std::string& error) {
-                                   NavMeshSettings settings;
-                                   if (!parseNavMeshSettings(json, settings, error)) return false;
-                                   NavigationService::of(world).setSceneSettings(settings);
-                                   return true;
-                                 });
+bool apply(World& world, const NavMeshSettings& settings, std::string& error) {
+  if (auto problem = settings.validate(); !problem.empty()) {
+    error = problem;
+    return false;
+  }
+  NavigationService::of(world).setSceneSettings(settings);
   return true;
-}();
+}
+
+[[maybe_unused]] const bool registered =
+    (SceneSettings::registerSection<NavMeshSettings>("navigation", &apply), true);
 
 }  // namespace
 }  // namespace engine

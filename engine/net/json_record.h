@@ -7,11 +7,9 @@
 
 namespace engine {
 
-// Reads a JSON object into a reflected record by member name: members the document lacks (or
-// sets to null) keep their values, members the record lacks are ignored. Invalid JSON, a value
-// of the wrong type or an unsupported member kind is an error naming the member; the record is
-// then untouched. Members may be bools, ints, floats, doubles, strings, enums (by name), lists
-// and nested records of those.
+// Reads a peer's JSON document into a reflected record with the data reader's rules (see
+// readJsonFields), except that members the record lacks are ignored: a server may add members
+// before this build knows them.
 bool readJsonRecord(std::string_view json, const TypeInfo& type, void* record, std::string& error);
 
 template <class T>

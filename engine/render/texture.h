@@ -12,17 +12,8 @@
 
 namespace engine {
 
-enum class FilterMode { point, bilinear, trilinear };
-enum class TextureWrapMode { repeat, clamp };
-
-template <>
-struct EnumNames<FilterMode> {
-  static std::vector<std::pair<std::string, int>> get();
-};
-template <>
-struct EnumNames<TextureWrapMode> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(FilterMode, point, bilinear, trilinear)
+CASA_ENUM(TextureWrapMode, repeat, clamp)
 
 // RGBA8 pixels kept on the CPU, readable and writable. Row 0 is the bottom row (as uploaded to
 // OpenGL and as uv (0, 0) reads it); decoded images are flipped to match. A texture filled with
@@ -44,7 +35,7 @@ class Texture : public Asset {
   // bytes. Rows run bottom-up.
   static std::shared_ptr<Texture> fromRgba(int width, int height,
                                            std::span<const std::uint8_t> rgba, std::string& error);
-  // PNG or JPEG (anything stb_image reads). Empty with `error` set when undecodable or too big.
+  // PNG or JPEG. Empty with `error` set when undecodable or too big.
   static std::shared_ptr<Texture> fromImageBytes(std::span<const std::uint8_t> bytes,
                                                  std::string& error);
   // Replace the contents in place; on failure the texture is left as it was.

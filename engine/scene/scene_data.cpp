@@ -9,10 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_settings.h"
 #include "engine/io/atomic_file.h"
+#include "engine/scene/detail/data.h"
 #include "engine/scene/detail/plan_builder.h"
 #include "engine/scene/detail/plan_checker.h"
 #include "engine/scene/detail/plan_reader.h"
-#include "engine/scene/detail/value_reader.h"
 
 namespace engine {
 
@@ -27,7 +27,8 @@ struct Contents {
   std::vector<scene_detail::ObjectPlan> roots;
   std::optional<LayerTable> layers;
   std::vector<std::pair<std::string, int>> executionOrders;
-  std::vector<std::pair<std::string, std::string>> sections;  // name, JSON text
+  // Read and checked with the file; applied on each activation.
+  std::vector<std::pair<std::string, std::shared_ptr<void>>> sections;
 };
 
 // "layers": {"names": {"8": "Floor"}, "ignore": [["Zones", "Player"]]}. The table starts from
@@ -89,8 +90,12 @@ void readSettings(const Json& j, Contents& data) {
       data.layers = readLayers(section, data.file);
     } else if (name == "executionOrder") {
       data.executionOrders = readExecutionOrders(section, data.file);
-    } else if (SceneSettings::find(name)) {
-      data.sections.emplace_back(name, section.dump());
+    } else if (const SceneSettings::Section* known = SceneSettings::find(name)) {
+      try {
+        data.sections.emplace_back(name, data_detail::readSection(*known, section));
+      } catch (const data_detail::ValueError& e) {
+        fail(data.file + ": settings " + inQuotes(name) + ": " + data_detail::describe(e));
+      }
     } else {
       Log::warning(data.file + ": unknown settings section " + inQuotes(name) + "; ignored");
     }
@@ -163,7 +168,7 @@ std::unique_ptr<SceneData> SceneData::read(std::string_view sceneName, const Lay
             (Assets::contentRoot() / "scenes").string();
     return nullptr;
   }
-  if (!readWholeFile(file, text, error)) return nullptr;
+  if (!readWholeFile(file, text, error, maxFileBytes)) return nullptr;
   return parse(text, "scenes/" + std::string(sceneName) + ".json", layers, error);
 }
 
@@ -171,12 +176,12 @@ const std::string& SceneData::fileName() const { return impl_->file; }
 
 Scene* SceneData::activate(World& world, std::string sceneName, std::string& error) const {
   const Impl& d = *impl_;
-  for (const auto& [name, text] : d.sections) {
+  for (const auto& [name, record] : d.sections) {
     std::string sectionError;
-    const SceneSettings::Handler* handler = SceneSettings::find(name);
+    const SceneSettings::Section* section = SceneSettings::find(name);
     bool ok = true;
     try {
-      ok = !handler || (*handler)(world, text, sectionError);
+      ok = !section || section->apply(world, record.get(), sectionError);
     } catch (const std::exception& e) {
       ok = false;
       sectionError = e.what();

@@ -10,7 +10,7 @@ CASA_REFLECT(MusicaAleatoria, "MusicaAleatoria") {
 
 void MusicaAleatoria::start() {
   if (!audioSource || canciones.empty()) {
-    engine::Log::error("MusicaAleatoria on '" + name() + "': needs a source and at least one song");
+    logError("needs a source and at least one song");
     return;
   }
   audioSource->clip = ES_Utilidades::Random(canciones, random());

@@ -33,7 +33,7 @@ void ST_Audio::ReproducirAudioEnPosicion(std::shared_ptr<engine::AudioClip> audi
                                          const engine::Vector3& posicion, float volumen,
                                          std::shared_ptr<engine::AudioMixerGroup> audioMixerGroup) {
   if (!audioClip) {
-    engine::Log::error("ST_Audio on '" + name() + "': asked to play no clip");
+    logError("asked to play no clip");
     return;
   }
   for (const auto& ref : fuentes) {

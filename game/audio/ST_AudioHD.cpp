@@ -24,7 +24,7 @@ void ST_AudioHD::onDisable() {
 }
 
 void ST_AudioHD::Inicializar() {
-  if (!jugador) engine::Log::error("ST_AudioHD on '" + name() + "': no player set; never muffles");
+  if (!jugador) logError("no player set; never muffles");
   volumenesOriginales.clear();
   for (const auto& ref : audioSources) volumenesOriginales.push_back(ref ? ref->volume : 0.0f);
   startRoutine(RegularSonido());

@@ -30,8 +30,7 @@ engine::Routine ST_SonidoPorEstado::RutinaSonidos() {
   const bool sinNombre =
       std::any_of(estados.begin(), estados.end(), [](const std::string& e) { return e.empty(); });
   if (!animator || !fuenteAudio || sounds.size() < estados.size() || sinNombre) {
-    engine::Log::error("ST_SonidoPorEstado on '" + name() +
-                       "': needs an animator, an audio source, four sounds and four state names");
+    logError("needs an animator, an audio source, four sounds and four state names");
     co_return;
   }
   std::array<int, 4> h{};

@@ -43,6 +43,5 @@ engine::Routine ES_EscenaCargando::Cargar(std::string escena, bool panelMostrado
   if (!operacion->failed()) co_return;
   // The engine has logged why; the player gets the scene back instead of an endless panel.
   if (panelMostrado && contenedor) contenedor->setActive(false);
-  engine::Log::warning("ES_EscenaCargando on '" + gameObject().name + "': scene '" + escena +
-                       "' was not loaded; the loader is free again");
+  logWarning("scene '" + escena + "' was not loaded; the loader is free again");
 }

@@ -25,14 +25,12 @@ void FrameRateManager::awake() {
   calidad.setTargetFrameRate(MaxRate);
   engine::Clock* reloj = engine::ClockService::find(world());
   if (!reloj) {
-    engine::Log::error("FrameRateManager on '" + gameObject().name +
-                       "': no frame loop clock in this world; the frame rate is not capped");
+    logError("no frame loop clock in this world; the frame rate is not capped");
     return;
   }
   if (!TasaValida())
-    engine::Log::error("FrameRateManager on '" + gameObject().name + "': TargetFrameRate " +
-                       std::to_string(TargetFrameRate) +
-                       " is below one frame a second; frames are not capped until it is");
+    logError("TargetFrameRate " + std::to_string(TargetFrameRate) +
+             " is below one frame a second; frames are not capped until it is");
   nextFrameTime = reloj->now();
   startRoutine(WaitForNextFrame(*reloj));
 }

@@ -74,12 +74,9 @@ void ES_Controles::Click(TipoAccion accion, bool seSolto) {
 
 IT_Cartera* ES_Controles::Cartera() const {
   IT_Cartera* cartera = IT_Cartera::cartera.get();
-  if (!cartera && !faltaCarteraReportada) {
-    faltaCarteraReportada = true;
-    engine::Log::error(
-        "ES_Controles: the level has no IT_Cartera; actions for held or used "
-        "objects are dropped");
-  }
+  if (!cartera)
+    logErrorOnce("cartera",
+                 "the level has no IT_Cartera; actions for held or used objects are dropped");
   return cartera;
 }
 
@@ -119,8 +116,7 @@ engine::KeyCode ES_Controles::Codigo(int indice, const std::string& nombre) {
   if (auto codigo = engine::keyCodeFromName(nombre))
     tecla.codigo = *codigo;
   else
-    engine::Log::error("ES_Controles on '" + gameObject().name + "': unknown key name '" + nombre +
-                       "'; that key does nothing");
+    logError("unknown key name '" + nombre + "'; that key does nothing");
   return tecla.codigo;
 }
 

@@ -66,5 +66,4 @@ class ES_Controles : public engine::Behaviour {
   void InvertirInvisible();
 
   std::array<Tecla, cantidadTeclas> teclas;
-  mutable bool faltaCarteraReportada = false;
 };

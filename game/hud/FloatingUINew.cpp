@@ -35,9 +35,8 @@ void FloatingUINew::start() {
   referenciaDistancia = world().findWithTag(ES_Tags::Jugador);
   MainCamera = referenciaDistancia;
   if (!canvass || !referenciaDistancia || !plantillaUI) {
-    engine::Log::error("FloatingUINew on '" + name() +
-                       "': needs an icon template, an object tagged '" + ES_Tags::Jugador +
-                       "' and one tagged '" + etiquetaCanvas + "'");
+    logError("needs an icon template, an object tagged '" + ES_Tags::Jugador +
+             "' and one tagged '" + etiquetaCanvas + "'");
     return;
   }
   uiUse = &engine::instantiate(*plantillaUI, &canvass->transform());

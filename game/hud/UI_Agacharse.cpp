@@ -19,7 +19,7 @@ void UI_Agacharse::onEnable() {
 void UI_Agacharse::onPointerDown(const engine::PointerEventData& /*data*/) {
   FP_Controller* fp = controlador.get();
   if (!fp) {
-    engine::Log::error("UI_Agacharse on '" + gameObject().name + "': no 'controlador' set");
+    logError("no 'controlador' set");
     return;
   }
   fp->ToggleCrouch();  // stays down without head-room

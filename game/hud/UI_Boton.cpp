@@ -12,8 +12,7 @@ CASA_REFLECT(UI_Boton, "UI_Boton") {
 
 void UI_Boton::awake() {
   imagen = getComponent<engine::Image>();
-  if (!imagen)
-    engine::Log::error("UI_Boton on '" + gameObject().name + "': no Image on the object");
+  if (!imagen) logError("no Image on the object");
 }
 
 void UI_Boton::onPointerDown(const engine::PointerEventData& /*data*/) {

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/core/ES_Utilidades.h"
+#include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Interactivo.h"
 
 CASA_REFLECT(UI_Canvas, "UI_Canvas") {
@@ -17,8 +18,8 @@ void UI_Canvas::awake() {
   canvas = this;
   for (std::size_t i = 0; i < botones.size(); ++i)
     if (!botones[i].boton)
-      engine::Log::error("UI_Canvas on '" + gameObject().name + "': button " + std::to_string(i) +
-                         " ('" + botones[i].nombreBoton + "') has no image; it is skipped");
+      logError("button " + std::to_string(i) + " ('" + botones[i].nombreBoton +
+               "') has no image; it is skipped");
 }
 
 void UI_Canvas::start() {

@@ -25,12 +25,12 @@ void UI_Canvas_Dinamico::Aparecer(engine::Image* ui, float segundosParaDesaparec
                                   bool desaparecerSuavemente, float segundosSuavidad) {
   if (!(segundosParaDesaparecer >= 0)) return;
   if (!ui) {
-    engine::Log::error("UI_Canvas_Dinamico on '" + name() + "': asked to show no image");
+    logError("asked to show no image");
     return;
   }
   if (!(segundosSuavidad >= 0)) {
-    engine::Log::error("UI_Canvas_Dinamico on '" + name() + "': fade time " +
-                       std::to_string(segundosSuavidad) + " is not usable; fading in one frame");
+    logError("fade time " + std::to_string(segundosSuavidad) +
+             " is not usable; fading in one frame");
     segundosSuavidad = 0;
   }
   if (Backgr) Backgr->setActive(true);

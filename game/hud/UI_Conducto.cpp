@@ -15,9 +15,7 @@ void UI_Conducto::awake() {
   UI_Boton::awake();
   enemigoEscena = world().findObjectOfType<EN_Enemigo>();
   visionJugador = world().findObjectOfType<JG_Vision>();
-  if (!circulo)
-    engine::Log::error("UI_Conducto on '" + gameObject().name +
-                       "': no 'circulo' image; the hold runs without showing its progress");
+  if (!circulo) logError("no 'circulo' image; the hold runs without showing its progress");
 }
 
 void UI_Conducto::onEnable() { rutina = startRoutine(Rellenar()); }

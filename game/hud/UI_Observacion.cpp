@@ -14,8 +14,7 @@ void UI_Observacion::awake() {
   fondoObservacion = getComponent<engine::Image>();
   textoObservacion = getComponentInChildren<engine::Text>(true);
   if (!fondoObservacion || !textoObservacion)
-    engine::Log::error("UI_Observacion on '" + name() +
-                       "': needs an image on its object and a text on it or below it");
+    logError("needs an image on its object and a text on it or below it");
 }
 
 void UI_Observacion::Observar(const std::string& t) {

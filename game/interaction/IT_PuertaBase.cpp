@@ -8,13 +8,14 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "game/audio/ST_Audio.h"
+#include "game/audio/Sonidos.h"
 #include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_Tags.h"
 #include "game/core/ES_Utilidades.h"
-#include "game/audio/ST_Audio.h"
-#include "game/audio/Sonidos.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/hud/UI_Canvas.h"
+#include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/interaction/OJ_Posicion.h"
@@ -41,8 +42,7 @@ void IT_PuertaBase::awake() {
   if (rasgos.avisaAlEnemigo) enemigo = world().findObjectOfType<EN_Enemigo>();
   engine::Ref<engine::Collider>& collider = ColliderPuerta();
   collider = getComponent<engine::Collider>();
-  if (!collider)
-    engine::Log::error(type().name + " on '" + name() + "': no collider on the door's object");
+  if (!collider) logError("no collider on the door's object");
 }
 
 void IT_PuertaBase::onEnable() { VisibleParaMano = visibleParaMano; }
@@ -117,14 +117,12 @@ void IT_PuertaBase::InformarEnemigo() {
   if (EN_Enemigo* e = enemigo.get())
     Avisar(*e);
   else
-    engine::Log::error(type().name + " on '" + name() + "': the level has no EN_Enemigo to tell");
+    logError("the level has no EN_Enemigo to tell");
 }
 
 engine::Ref<engine::Animator> IT_PuertaBase::BuscarAnimador() const {
   engine::Animator* a = getComponentInParent<engine::Animator>();
-  if (!a)
-    engine::Log::error(type().name + " on '" + name() +
-                       "': no animator on the door or its parents");
+  if (!a) logError("no animator on the door or its parents");
   return a;
 }
 

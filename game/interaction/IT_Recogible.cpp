@@ -7,13 +7,15 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "game/audio/ST_Audio.h"
+#include "game/audio/Sonidos.h"
 #include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_Tags.h"
 #include "game/core/ES_Utilidades.h"
-#include "game/audio/ST_Audio.h"
-#include "game/audio/Sonidos.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/hud/UI_Canvas.h"
+#include "game/hud/FloatingUINew.h"
+#include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/OJ_Contenido.h"
 #include "game/player/JG_Jugador.h"
@@ -94,7 +96,7 @@ void IT_Recogible::awake() {
   if (rigidbody)
     rigidbody->collisionDetection = engine::CollisionDetection::discrete;
   else
-    engine::Log::error("IT_Recogible on '" + name() + "': the item has no Rigidbody");
+    logError("the item has no Rigidbody");
 }
 
 void IT_Recogible::start() {
@@ -104,8 +106,7 @@ void IT_Recogible::start() {
 void IT_Recogible::TomarPosicionAleatoria() {
   OJ_Contenido* registro = contenido.get();
   if (!registro) {
-    engine::Log::error("IT_Recogible on '" + name() +
-                       "': asks for a random place but the level has no OJ_Contenido");
+    logError("asks for a random place but the level has no OJ_Contenido");
     return;
   }
   // With no spot the item stays where the scene put it.
@@ -152,9 +153,7 @@ void IT_Recogible::Interaccionar(TipoAccion accion, bool seSolto) {
 JG_Brazo* IT_Recogible::Brazo(const char* operacion) const {
   const JG_Jugador* j = jugador.get();
   JG_Brazo* brazo = j ? j->brazo.get() : nullptr;
-  if (!brazo)
-    engine::Log::error("IT_Recogible on '" + name() + "': " + operacion +
-                       " needs the player's arm (JG_Jugador::brazo)");
+  if (!brazo) logError(std::string(operacion) + " needs the player's arm (JG_Jugador::brazo)");
   return brazo;
 }
 
@@ -163,7 +162,7 @@ void IT_Recogible::Recoger(const std::string& ObjetoBrazo) {
   engine::GameObject* animado = brazo ? brazo->brazoAnimado.get() : nullptr;
   if (!animado) {
     // Nowhere to carry it: the item stays where it lies.
-    if (brazo) engine::Log::error("IT_Recogible on '" + name() + "': the arm has no brazoAnimado");
+    if (brazo) logError("the arm has no brazoAnimado");
     return;
   }
   if (observar) {
@@ -171,7 +170,7 @@ void IT_Recogible::Recoger(const std::string& ObjetoBrazo) {
     if (UI_Observacion* o = canvas ? canvas->observacion.get() : nullptr)
       o->Observar(observacion);
     else
-      engine::Log::error("IT_Recogible on '" + name() + "': no caption (UI_Canvas::observacion)");
+      logError("no caption (UI_Canvas::observacion)");
   }
   gameObject().setLayer(0);
   if (engine::Collider* c = collider.get()) {
@@ -196,7 +195,7 @@ void IT_Recogible::Recoger(const std::string& ObjetoBrazo) {
   if (IT_Cartera* cartera = IT_Cartera::cartera.get())
     cartera->Asignar_ElementoEnCartera(this);
   else
-    engine::Log::error("IT_Recogible on '" + name() + "': the level has no IT_Cartera");
+    logError("the level has no IT_Cartera");
   if (ObjetoBrazo != JG_Brazo::ObjetoNinguno) {
     brazo->Activar(nullptr, lado, ObjetoBrazo);
     if (rigidbody) rigidbody->collisionDetection = engine::CollisionDetection::discrete;
@@ -273,9 +272,7 @@ void IT_Recogible::Lanzar() {
   engine::Rigidbody* rb = rigidbody.get();
   if (!camara || !rb) {
     // Without a view to throw along, the item is let fall.
-    if (!camara)
-      engine::Log::error("IT_Recogible on '" + name() +
-                         "': no main camera (ES_EstadoEscena::camaraPrincipal) to throw along");
+    if (!camara) logError("no main camera (ES_EstadoEscena::camaraPrincipal) to throw along");
     return;
   }
   rb->setVelocity(camara->transform().forward() * velocidadLanzamiento);
@@ -313,8 +310,7 @@ void IT_Recogible::Aterrizar() {
     if (EN_Enemigo* e = enemigo.get())
       e->Ruido(posicion, EN_Enemigo::EventoEspecial::Nulo);
     else
-      engine::Log::error("IT_Recogible on '" + name() +
-                         "': the level has no EN_Enemigo to hear it");
+      logError("the level has no EN_Enemigo to hear it");
   }
   aterrizo = true;
   if (posicionadoEnSuelo) return;
@@ -323,8 +319,8 @@ void IT_Recogible::Aterrizar() {
   const SonidoDeCaida sonido = SonidoPara(tipoDeSonido, *s);
   if (!sonido.clips) return;
   if (sonido.clips->empty()) {
-    engine::Log::error("IT_Recogible on '" + name() + "': Sonidos has no landing clips for kind " +
-                       std::to_string(static_cast<int>(tipoDeSonido)));
+    logError("Sonidos has no landing clips for kind " +
+             std::to_string(static_cast<int>(tipoDeSonido)));
     return;
   }
   Reproducir(ES_Utilidades::Random(*sonido.clips, random()), posicion, sonido.volumen,
@@ -334,7 +330,6 @@ void IT_Recogible::Aterrizar() {
 int IT_Recogible::Capa(const std::string& nombre) const {
   const int capa = world().layers().index(nombre);
   if (capa >= 0) return capa;
-  engine::Log::error("IT_Recogible on '" + name() + "': the layer table has no layer '" + nombre +
-                     "'");
+  logError("the layer table has no layer '" + nombre + "'");
   return 0;
 }

@@ -72,7 +72,7 @@ OJ_Posicion* OJ_Contenido::ObtenerPosicion_Elemento(OJ_Posicion::Grupo grupo) {
 
 engine::Transform* OJ_Contenido::ObtenerPosicion_ParaTirar() {
   if (posiciones_para_tirar.empty()) {
-    engine::Log::error("OJ_Contenido on '" + name() + "': no throw point left");
+    logError("no throw point left");
     return nullptr;
   }
   OJ_Posicion_ParaTirar* punto = Sacar(posiciones_para_tirar, random());

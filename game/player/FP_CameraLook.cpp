@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -38,20 +39,15 @@ void FP_CameraLook::awake() {
   if (headBob.MainCamera)
     headBob.MainCamera->gameObject().tag = engine::Camera::mainCameraTag;
   else
-    engine::Log::error("FP_CameraLook on '" + gameObject().name +
-                       "': headBob.MainCamera is not set; the view does not bob");
-  if (!PlayerHead)
-    engine::Log::error("FP_CameraLook on '" + gameObject().name +
-                       "': PlayerHead is not set; the view does not pitch");
+    logError("headBob.MainCamera is not set; the view does not bob");
+  if (!PlayerHead) logError("PlayerHead is not set; the view does not pitch");
 }
 
 void FP_CameraLook::start() {
   controller = getComponent<FP_Controller>();
   footSteps = getComponent<FP_FootSteps>();
   fpInput = getComponent<FP_Input>();
-  if (!controller)
-    engine::Log::error("FP_CameraLook on '" + gameObject().name +
-                       "': no FP_Controller on the object; the look does not run");
+  if (!controller) logError("no FP_Controller on the object; the look does not run");
   if (headBob.MainCamera) cameraRestPosition = headBob.MainCamera->localPosition();
   audioSource = getComponent<engine::AudioSource>();
   if (!audioSource) audioSource = &gameObject().addComponent<engine::AudioSource>();
@@ -65,11 +61,15 @@ void FP_CameraLook::onEnable() {
   rotationY = PlayerHead ? -ES_Utilidades::Angulo(PlayerHead->localEulerAngles().x) : 0.0f;
 }
 
+void FP_CameraLook::onDisable() { engine::Cursor::of(world()).setLocked(false); }
+
 void FP_CameraLook::update() {
   if (!controller || !controller->canControl) return;
   const float dt = time().deltaTime();
   // A paused frame turns nothing: the smoothed look would otherwise be applied again each frame.
   if (dt <= 0.0f) return;
+  // The desktop look turns by the mouse's motion: the cursor is held in the window meanwhile.
+  engine::Cursor::of(world()).setLocked(!fpInput || !fpInput->UseMobileInput);
   ReadLook();
   sensitivity = fpInput && fpInput->Shoot() ? ShootSensitivity : LookSensitivity;
   FollowCapsule();

@@ -55,10 +55,8 @@ void FP_Controller::awake() {
   controller = getComponent<engine::CharacterController>();
   fpInput = getComponent<FP_Input>();
   footSteps = getComponent<FP_FootSteps>();
-  const std::string where = "FP_Controller on '" + gameObject().name + "': ";
-  if (!controller) engine::Log::error(where + "no CharacterController on the object; it stays put");
-  if (!fpInput)
-    engine::Log::error(where + "no FP_Input on the object; only desktop input moves it");
+  if (!controller) logError("no CharacterController on the object; it stays put");
+  if (!fpInput) logError("no FP_Input on the object; only desktop input moves it");
 }
 
 void FP_Controller::start() {
@@ -183,11 +181,8 @@ bool FP_Controller::CanStand() const {
   if (!controller) return true;
   const int layer = world().layers().index(ES_Tags::Estatico);
   if (layer < 0) {
-    if (!reportedNoLayer) {
-      reportedNoLayer = true;
-      engine::Log::error("FP_Controller on '" + gameObject().name + "': no layer named '" +
-                         ES_Tags::Estatico + "'; the head-room test always finds room");
-    }
+    logErrorOnce(
+        "capa", "no layer named '" + ES_Tags::Estatico + "'; the head-room test always finds room");
     return true;
   }
   const float length = 0.5f + controller->height * 0.5f;

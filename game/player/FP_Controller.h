@@ -100,5 +100,4 @@ class FP_Controller : public engine::Behaviour {
   engine::Ref<engine::AudioSource> audioSource;
   engine::Ref<FP_FootSteps> footSteps;
   engine::Ref<FP_Input> fpInput;
-  mutable bool reportedNoLayer = false;
 };

@@ -17,9 +17,7 @@ CASA_REFLECT(FP_FootSteps, "FP_FootSteps") {
 
 void FP_FootSteps::start() {
   controller = getComponent<FP_Controller>();
-  if (!controller)
-    engine::Log::error("FP_FootSteps on '" + gameObject().name +
-                       "': no FP_Controller on the object; no footsteps play");
+  if (!controller) logError("no FP_Controller on the object; no footsteps play");
 }
 
 bool FP_FootSteps::Matches(const Footsteps& set) const {
@@ -34,8 +32,7 @@ void FP_FootSteps::PlayFootstepSounds(engine::AudioSource& source) {
     if (count == 0) {
       if (!reportedEmptySet) {
         reportedEmptySet = true;
-        engine::Log::error("FP_FootSteps on '" + gameObject().name + "': the set for '" +
-                           set.SurfaceTag + "' has no clips");
+        logError("the set for '" + set.SurfaceTag + "' has no clips");
       }
       continue;
     }

@@ -13,11 +13,7 @@ CASA_REFLECT(FP_Input, "FP_Input") {
 
 engine::Vector3 FP_Input::MoveInput() const {
   if (const auto& stick = mobileInputs.moveJoystick) return stick->MoveInput();
-  if (!reportedNoJoystick) {
-    reportedNoJoystick = true;
-    engine::Log::error("FP_Input on '" + gameObject().name +
-                       "': mobileInputs.moveJoystick is not set; the player does not walk");
-  }
+  logErrorOnce("joystick", "mobileInputs.moveJoystick is not set; the player does not walk");
   return engine::Vector3::zero();
 }
 

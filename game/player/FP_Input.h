@@ -24,5 +24,4 @@ class FP_Input : public engine::Behaviour {
   bool Jump() const;
 
  private:
-  mutable bool reportedNoJoystick = false;
 };

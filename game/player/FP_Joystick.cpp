@@ -70,12 +70,10 @@ void FP_Joystick::start() {
   if (!canvasGroup) canvasGroup = &gameObject().addComponent<engine::CanvasGroup>();
   engine::RectTransform::of(gameObject()).setPivot({0.5f, 0.5f});
   if (!stick) {
-    engine::Log::error("FP_Joystick on '" + gameObject().name + "': no stick; it gives no input");
+    logError("no stick; it gives no input");
     return;
   }
-  if (!_canvas)
-    engine::Log::error("FP_Joystick on '" + gameObject().name +
-                       "': no _canvas; touches are placed on the stick's own base");
+  if (!_canvas) logError("no _canvas; touches are placed on the stick's own base");
   if (stick->transform().parent() != &transform()) stick->transform().setParent(&transform());
 }
 

@@ -30,12 +30,12 @@ CASA_REFLECT(JG_Brazo, "JG_Brazo") {
 
 void JG_Brazo::start() {
   if (!brazoAnimacion) {
-    engine::Log::error("JG_Brazo on '" + name() + "': brazoAnimacion is not set");
+    logError("brazoAnimacion is not set");
   } else {
     posicionReposo = brazoAnimacion->localPosition();
     rotacionReposo = brazoAnimacion->localRotation();
   }
-  if (!camara) engine::Log::error("JG_Brazo on '" + name() + "': camara is not set");
+  if (!camara) logError("camara is not set");
 }
 
 void JG_Brazo::lateUpdate() {
@@ -121,7 +121,7 @@ void JG_Brazo::Escondido(bool estado) {
 
 void JG_Brazo::ReproducirAnimacion(const std::string& animacion) {
   if (!animatorBrazoMovimiento) {
-    engine::Log::error("JG_Brazo on '" + name() + "': animatorBrazoMovimiento is not set");
+    logError("animatorBrazoMovimiento is not set");
     return;
   }
   animatorBrazoMovimiento->play(animacion);

@@ -15,8 +15,7 @@ CASA_REFLECT(JG_Controlador, "JG_Controlador") {
 void JG_Controlador::start() {
   ES_Controles* controles = ES_Controles::controles.get();
   if (!controles) {
-    engine::Log::error("JG_Controlador on '" + gameObject().name +
-                       "': the level has no ES_Controles; nothing reaches the object in view");
+    logError("the level has no ES_Controles; nothing reaches the object in view");
     return;
   }
   // A weak handle: the router may outlive this controller.

@@ -5,9 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/core/ES_EstadoEscena.h"
 #include "game/audio/ST_Audio.h"
 #include "game/audio/Sonidos.h"
+#include "game/core/ES_EstadoEscena.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/enemy/EN_Vision.h"
 #include "game/enemy/JG_AnimacionMorir.h"
@@ -48,16 +48,15 @@ CASA_REFLECT(JG_Jugador, "JG_Jugador") {
 void JG_Jugador::awake() { Inicializar(); }
 
 void JG_Jugador::FaltaReferencia(const char* campo, const char* operacion) const {
-  engine::Log::error("JG_Jugador on '" + gameObject().name + "': '" + campo + "' is not set; " +
-                     operacion + " skips it");
+  logError("'" + std::string(campo) + "' is not set; " + operacion + " skips it");
 }
 
 void JG_Jugador::Inicializar() {
   ES_EstadoEscena* estado = ES_EstadoEscena::estadoEscena.get();
   if (!estado) {
-    engine::Log::error("JG_Jugador on '" + gameObject().name +
-                       "': no ES_EstadoEscena woke before the player; its camera and listener "
-                       "are not published");
+    logError(
+        "no ES_EstadoEscena woke before the player; its camera and listener "
+        "are not published");
     return;
   }
   estado->camaraJugador = camaraJugador;

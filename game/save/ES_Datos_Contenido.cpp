@@ -21,10 +21,9 @@ const ES_Skin_Contenedor* ES_Datos_Contenido::ObtenerSkin_Contenedor(
   const auto* catalogo = Catalogo(tipoSkin);
   if (!catalogo) return nullptr;
   if (index < 0 || static_cast<std::size_t>(index) >= catalogo->size()) {
-    engine::Log::error("ES_Datos_Contenido on '" + gameObject().name + "': skin " +
-                       std::to_string(index) + " of kind " +
-                       std::to_string(static_cast<int>(tipoSkin)) + " is not in the catalogue (" +
-                       std::to_string(catalogo->size()) + " entries)");
+    logError("skin " + std::to_string(index) + " of kind " +
+             std::to_string(static_cast<int>(tipoSkin)) + " is not in the catalogue (" +
+             std::to_string(catalogo->size()) + " entries)");
     return nullptr;
   }
   return &(*catalogo)[static_cast<std::size_t>(index)];

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/nrbf.h"
 #include "game/save/Archivo.h"
 
 namespace {
@@ -65,7 +66,9 @@ bool ES_Guardado::CargarRegistro(const std::string& llave, const engine::TypeInf
     return false;
   }
   std::string texto;
-  if (!engine::readWholeFile(Fichero(llave), texto, error)) return false;
+  // The codec refuses more than this anyway; a larger file is not read into memory at all.
+  if (!engine::readWholeFile(Fichero(llave), texto, error, engine::nrbf::ReadOptions{}.maxBytes))
+    return false;
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(texto.data()),
                                             texto.size());
   switch (Archivo::Leer(bytes, tipo, valor, error)) {
@@ -86,24 +89,8 @@ std::filesystem::path ES_Guardado::Apartar(const std::string& llave, std::string
     error = "the key " + textoLlave(llave) + " does not name a file of the data folder";
     return {};
   }
-  const auto fichero = Fichero(llave);
   // Earlier unreadable copies stay too: each one gets a name of its own.
-  constexpr int intentos = 1000;
-  for (int i = 1; i <= intentos; ++i) {
-    auto aparte = fichero;
-    aparte += i == 1 ? ".ilegible" : ".ilegible" + std::to_string(i);
-    std::error_code ec;
-    if (std::filesystem::exists(aparte, ec) || ec) continue;
-    std::filesystem::rename(fichero, aparte, ec);
-    if (ec) {
-      error =
-          "could not rename " + fichero.string() + " to " + aparte.string() + ": " + ec.message();
-      return {};
-    }
-    return aparte;
-  }
-  error = "no free name beside " + fichero.string();
-  return {};
+  return engine::moveAside(Fichero(llave), ".ilegible", error);
 }
 
 void ES_Guardado::Error(ErrorGuardado error, const std::string& llave) {

@@ -9,7 +9,7 @@
 #include "engine/core/reflection.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
-#include "engine/scene/detail/json.h"
+#include "engine/scene/detail/data.h"
 
 namespace engine::scene_detail {
 

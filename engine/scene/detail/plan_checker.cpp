@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/scene/detail/value_reader.h"
+#include "engine/scene/detail/data.h"
 
 namespace engine::scene_detail {
 namespace {

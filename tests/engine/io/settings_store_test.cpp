@@ -1,6 +1,7 @@
 #include "engine/io/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -105,6 +106,30 @@ TEST_F(SettingsStoreTest, AnInterruptedSaveLeavesTheOldFileIntact) {
   engine::setAtomicWriteHook({});
   EXPECT_EQ(engine::SettingsStore(file).get("nivel"), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableFileIsKeptAsideBeforeTheDefaultsAreWritten) {
+  const std::string truncated = R"({"nivel": 3, "sonido": -1, "visto)";
+  writeRaw(truncated);
+  {
+    engine::SettingsStore store(file);
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_EQ(log.count(engine::LogLevel::error), 1) << log.dump();
+    EXPECT_NE(log.dump().find("settings.json.ilegible"), std::string::npos) << log.dump();
+    store.set("nivel", 1);
+    ASSERT_TRUE(store.save());
+  }
+  std::ifstream aside(folder / "settings.json.ilegible", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), truncated);
+  // Neither a FIFO (it would block start-up) nor an oversized file is read; both go aside too.
+  fs::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(engine::SettingsStore(file).size(), 0u);
+  EXPECT_TRUE(fs::is_fifo(folder / "settings.json.ilegible2"));
+  writeRaw(std::string(engine::SettingsStore::maxFileBytes + 1, ' ') + "{}");
+  EXPECT_EQ(engine::SettingsStore(file).size(), 0u);
+  EXPECT_TRUE(fs::exists(folder / "settings.json.ilegible3"));
+  EXPECT_FALSE(fs::exists(file));
 }
 
 }  // namespace

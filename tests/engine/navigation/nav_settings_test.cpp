@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/scene_settings.h"
+#include "engine/data/json_fields.h"
 #include "engine/navigation/nav_mesh_settings.h"
 #include "tests/support/headless_world.h"
 
@@ -31,8 +31,8 @@ TEST(NavSettingsTest, ReadsEveryMemberOverTheDefaults) {
 
 TEST(NavSettingsTest, RejectsBadSectionsNamingTheMemberAndKeepsTheOldValues) {
   const std::pair<const char*, const char*> cases[] = {
-      {"[1, 2]", "JSON object"},
-      {"{broken", "JSON object"},
+      {"[1, 2]", "should be an object"},
+      {"{broken", "malformed JSON"},
       {R"({"cellsize": 0.2})", "'cellsize'"},
       {R"({"cellSize": "fine"})", "'cellSize'"},
       {R"({"cellSize": 0})", "cellSize"},
@@ -40,7 +40,7 @@ TEST(NavSettingsTest, RejectsBadSectionsNamingTheMemberAndKeepsTheOldValues) {
       {R"({"tileSize": 32.5})", "'tileSize'"},
       {R"({"tileSize": 1000})", "tileSize"},
       {R"({"walkableLayers": "Estatico"})", "'walkableLayers'"},
-      {R"({"walkableLayers": ["Estatico", 3]})", "'walkableLayers'"},
+      {R"({"walkableLayers": ["Estatico", 3]})", "'walkableLayers[1]'"},
   };
   for (const auto& [json, named] : cases) {
     SCOPED_TRACE(json);
@@ -66,13 +66,13 @@ TEST(NavSettingsTest, WalkableMaskNamesLayersAndLogsUnknownOnes) {
 }
 
 TEST(NavSettingsTest, TheSceneSectionIsRegisteredAndRefusesBadText) {
-  const auto* handler = engine::SceneSettings::find("navigation");
-  ASSERT_NE(handler, nullptr);
   casa::test::HeadlessWorld w;
   std::string error;
-  EXPECT_FALSE((*handler)(w.world(), R"({"agentRadius": -1})", error));
+  EXPECT_FALSE(
+      engine::applySettingsSection(w.world(), "navigation", R"({"agentRadius": -1})", error));
   EXPECT_NE(error.find("agentRadius"), std::string::npos);
-  EXPECT_TRUE((*handler)(w.world(), R"({"agentRadius": 0.35})", error));
+  EXPECT_TRUE(
+      engine::applySettingsSection(w.world(), "navigation", R"({"agentRadius": 0.35})", error));
 }
 
 }  // namespace

@@ -84,20 +84,20 @@ TEST(JsonRecord, BadDocumentsAreErrorsNamingTheMemberAndLeaveTheRecord) {
     const char* error;
   };
   const std::vector<Case> cases = {
-      {"", "invalid JSON"},
-      {R"({"version": 1,)", "invalid JSON"},
-      {R"({"version": 1} trailing)", "invalid JSON"},
+      {"", "malformed JSON"},
+      {R"({"version": 1,)", "malformed JSON"},
+      {R"({"version": 1} trailing)", "malformed JSON"},
       {"[1, 2]", "the document"},
-      {R"({"version": "7"})", "'version' should be an integer"},
+      {R"({"version": "7"})", "'version': should be an integer"},
       {R"({"version": 2.5})", "'version'"},
       {R"({"version": 4294967296})", "'version'"},
-      {R"({"version": 3, "nota": "x", "activo": 1})", "'activo' should be a boolean"},
-      {R"({"escala": "grande"})", "'escala' should be a number"},
-      {R"({"nota": 5})", "'nota' should be a string"},
+      {R"({"version": 3, "nota": "x", "activo": 1})", "'activo': should be a bool"},
+      {R"({"escala": "grande"})", "'escala': should be a number"},
+      {R"({"nota": 5})", "'nota': should be a string"},
       {R"({"vistos": [true, 0]})", "'vistos[1]'"},
-      {R"({"tamaño": [1, 2, 3]})", "'tamaño' should hold 2"},
-      {R"({"enlaces": {}})", "'enlaces' should be an array"},
-      {R"({"enlaces": [{"tipo": "dragón"}]})", "'enlaces[0].tipo' has no value named"},
+      {R"({"tamaño": [1, 2, 3]})", "'tamaño': should hold at most 2"},
+      {R"({"enlaces": {}})", "'enlaces': should be a list"},
+      {R"({"enlaces": [{"tipo": "dragón"}]})", "'enlaces[0].tipo': has no value named"},
       {R"({"enlaces": [{"url": 1}]})", "'enlaces[0].url'"},
   };
   for (const auto& c : cases) {

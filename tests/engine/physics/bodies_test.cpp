@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/scene_settings.h"
 #include "engine/core/transform.h"
+#include "engine/data/json_fields.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace physics_test {
@@ -216,25 +216,23 @@ TEST_F(BodiesTest, BadShapeAndMassValuesWarnAndFallBack) {
 
 TEST(PhysicsSettings, SectionSetsGravityStepAndQueryDefault) {
   casa::test::HeadlessWorld w;
-  const auto* handler = engine::SceneSettings::find("physics");
-  ASSERT_NE(handler, nullptr);
   std::string error;
-  ASSERT_TRUE((*handler)(w.world(),
-                         R"({"gravity": [0, -2, 0], "fixedTimestep": 0.01,
-                             "queriesHitTriggers": false, "colour": 3})",
-                         error))
+  ASSERT_TRUE(engine::applySettingsSection(w.world(), "physics",
+                                           R"({"gravity": [0, -2, 0], "fixedTimestep": 0.01,
+                                               "queriesHitTriggers": false})",
+                                           error))
       << error;
   auto& physics = engine::PhysicsWorld::of(w.world());
   EXPECT_EQ(physics.gravity(), Vector3(0, -2, 0));
   EXPECT_DOUBLE_EQ(w.world().time().fixedDeltaTime, 0.01);
   EXPECT_FALSE(physics.queriesHitTriggers());
-  EXPECT_TRUE(w.log().contains(engine::LogLevel::warning, "'colour'"));
 }
 
 TEST(PhysicsSettings, MalformedSectionsFailWithTheirReason) {
   const std::pair<const char*, const char*> cases[] = {
-      {"[1, 2]", "expected an object"},
-      {"{", "expected an object"},
+      {"[1, 2]", "should be an object"},
+      {"{", "malformed JSON"},
+      {R"({"colour": 3})", "unknown field 'colour'"},
       {R"({"gravity": [0, "a", 0]})", "'gravity'"},
       {R"({"gravity": [0, 1]})", "'gravity'"},
       {R"({"fixedTimestep": 0})", "'fixedTimestep'"},
@@ -245,7 +243,7 @@ TEST(PhysicsSettings, MalformedSectionsFailWithTheirReason) {
   for (const auto& [text, reason] : cases) {
     casa::test::HeadlessWorld w;
     std::string error;
-    EXPECT_FALSE((*engine::SceneSettings::find("physics"))(w.world(), text, error)) << text;
+    EXPECT_FALSE(engine::applySettingsSection(w.world(), "physics", text, error)) << text;
     EXPECT_NE(error.find(reason), std::string::npos) << text << " -> " << error;
     EXPECT_DOUBLE_EQ(w.world().time().fixedDeltaTime, 0.02);
   }

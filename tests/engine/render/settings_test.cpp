@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/scene_settings.h"
+#include "engine/data/json_fields.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "tests/support/headless_world.h"
@@ -11,13 +11,12 @@ using engine::RenderSettings;
 
 TEST(RenderSettingsTest, SceneSectionSetsFogAndAmbient) {
   casa::test::HeadlessWorld w;
-  const auto* handler = engine::SceneSettings::find("render");
-  ASSERT_NE(handler, nullptr);
   std::string error;
-  ASSERT_TRUE((*handler)(w.world(), R"({"fog": true, "fogMode": "linear",
+  ASSERT_TRUE(engine::applySettingsSection(w.world(), "render",
+                                           R"({"fog": true, "fogMode": "linear",
       "fogColor": {"r": 0.1, "g": 0.2, "b": 0.3}, "fogStartDistance": 2, "fogEndDistance": 12,
       "ambientLight": [0.5, 0.5, 0.5]})",
-                         error))
+                                           error))
       << error;
   const auto& s = RenderSettings::of(w.world());
   EXPECT_TRUE(s.fog);
@@ -27,7 +26,8 @@ TEST(RenderSettingsTest, SceneSectionSetsFogAndAmbient) {
   EXPECT_FLOAT_EQ(s.fogFactor(7), 0.5f);
   EXPECT_FLOAT_EQ(s.fogFactor(50), 0);
   // The next scene's section starts again from the defaults.
-  ASSERT_TRUE((*handler)(w.world(), R"({"fogDensity": 0.5})", error)) << error;
+  ASSERT_TRUE(engine::applySettingsSection(w.world(), "render", R"({"fogDensity": 0.5})", error))
+      << error;
   EXPECT_FALSE(s.fog);
   EXPECT_FLOAT_EQ(s.fogFactor(50), 1);
 }
@@ -41,16 +41,15 @@ TEST(RenderSettingsTest, BadSectionsFailNamingTheKeyAndKeepDefaults) {
                          R"({"fogDensity": "x"})",
                          "{broken"};
   for (const char* json : cases) {
-    RenderSettings s;
-    s.fog = true;
+    casa::test::HeadlessWorld w;
     std::string error;
-    EXPECT_FALSE(s.apply(json, error)) << json;
+    EXPECT_FALSE(engine::applySettingsSection(w.world(), "render", json, error)) << json;
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(s.fog) << json;
+    EXPECT_FALSE(RenderSettings::of(w.world()).fog) << json;
   }
-  RenderSettings s;
+  casa::test::HeadlessWorld w;
   std::string error;
-  s.apply(R"({"fogg": true})", error);
+  engine::applySettingsSection(w.world(), "render", R"({"fogg": true})", error);
   EXPECT_NE(error.find("fogg"), std::string::npos);
 }
 

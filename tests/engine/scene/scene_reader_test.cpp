@@ -182,20 +182,97 @@ TEST_F(SceneReaderTest, SettingsApplyAndObjectsSetUpAfterTheSceneLoadedHook) {
                                                              "b.awake", "a.start", "b.start"}));
 }
 
+struct StrictSection {
+  CASA_RECORD(StrictSection)
+
+ public:
+  bool strict = true;
+};
+
+CASA_REFLECT(StrictSection, "test.StrictSection") { t.field("strict", &StrictSection::strict); }
+
 TEST_F(SceneReaderTest, FailingSettingsSectionLeavesTheLoadedSceneAlone) {
-  engine::SceneSettings::registerSection(
-      "test.strict", [](engine::World&, std::string_view json, std::string& error) {
-        if (json.find("true") != std::string_view::npos) return true;
-        error = "must be true";
+  engine::SceneSettings::registerSection<StrictSection>(
+      "test.strict", [](engine::World&, const StrictSection& section, std::string& error) {
+        if (section.strict) return true;
+        error = "must be strict";
         return false;
       });
   ASSERT_NE(load(R"({"objects": [{"name": "Survivor"}]})"), nullptr);
   std::string error;
-  EXPECT_EQ(load(R"({"settings": {"test.strict": false}, "objects": [{"name": "New"}]})", &error),
+  EXPECT_EQ(
+      load(R"({"settings": {"test.strict": {"strict": false}}, "objects": [{"name": "New"}]})",
+           &error),
+      nullptr);
+  EXPECT_NE(error.find("'test.strict': must be strict"), std::string::npos) << error;
+  // A typo in a section is refused like a typo in a component's fields.
+  EXPECT_EQ(load(R"({"settings": {"test.strict": {"strickt": true}}, "objects": []})", &error),
             nullptr);
-  EXPECT_NE(error.find("'test.strict': must be true"), std::string::npos) << error;
+  EXPECT_NE(error.find("unknown field 'strickt'"), std::string::npos) << error;
   EXPECT_NE(w.world().find("Survivor"), nullptr);
   EXPECT_EQ(w.world().find("New"), nullptr);
+}
+
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Each hostile file is generated small; each once crashed the game, hung it or ate all memory.
+TEST_F(SceneReaderTest, HostileFilesHitACapNamingTheFileAndChangeNothing) {
+  ASSERT_NE(load(R"({"objects": [{"name": "Survivor"}]})"), nullptr);
+  // Templates that hold two of the next one: 2^25 objects from 26 small files.
+  for (int i = 0; i < 25; ++i) {
+    const std::string next =
+        R"({"template": "templates/double)" + std::to_string(i + 1) + R"(.json"})";
+    content.write("templates/double" + std::to_string(i) + ".json",
+                  R"({"name": "L", "children": [)" + next + "," + next + "]}");
+  }
+  content.write("templates/double25.json", R"({"name": "Leaf"})");
+  std::string crowd = R"({"name": "Crowd", "children": [)";
+  for (int i = 0; i < 1000; ++i) crowd += std::string(i ? "," : "") + "{}";
+  content.write("templates/crowd.json", crowd + "]}");
+  content.write(
+      "templates/deep.json",
+      R"({"name": "Deep", "components": [{"type": "test.Everything", "fields": {"label": )" +
+          nested(90'000) + "}}]}");
+  std::string crowds = R"({"objects": [)";
+  for (int i = 0; i < 101; ++i)
+    crowds += std::string(i ? "," : "") + R"({"template": "templates/crowd.json"})";
+  const struct {
+    const char* what;
+    std::string json;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"deep settings section",
+       R"({"settings": {"test.strict": )" + nested(55'000) + "}}",
+       {"scenes/test.json", "nested deeper than 512 levels (line 1)"}},
+      {"deep field value",
+       R"({"objects": [{"name": "A", "components": [{"type": "test.Everything", "fields": {"label": )" +
+           nested(90'000) + "}}]}]}",
+       {"scenes/test.json", "nested deeper than 512"}},
+      {"deep template",
+       R"({"objects": [{"template": "templates/deep.json"}]})",
+       {"templates/deep.json", "nested deeper than 512"}},
+      {"doubling templates",
+       R"({"objects": [{"template": "templates/double0.json"}]})",
+       {"templates/double", "more than 10000 template instances in one scene"}},
+      {"too many objects", crowds + "]}", {"templates/crowd.json", "more than 100000 objects"}},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(load(c.json, &error), nullptr) << c.what;
+    for (const auto& m : c.mentions)
+      EXPECT_NE(error.find(m), std::string::npos) << c.what << ": " << error;
+  }
+  EXPECT_NE(w.world().find("Survivor"), nullptr);
+  EXPECT_EQ(w.world().scenes().size(), 1u);
+
+  // An oversized scene is refused before it is read.
+  content.write("scenes/huge.json", "{}");
+  std::filesystem::resize_file(content.root() / "scenes/huge.json",
+                               engine::SceneData::maxFileBytes + 1);
+  std::string error;
+  EXPECT_EQ(engine::SceneData::read("huge", w.world().layers(), error), nullptr);
+  EXPECT_NE(error.find("huge.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("over the cap"), std::string::npos) << error;
 }
 
 struct BadScene {
@@ -234,11 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"wrong value type",
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"speed": "fast"}}]}]})",
-                 {"object 'A'", "field 'speed'", "expected a number, got a string"}},
+                 {"object 'A'", "field 'speed'", "should be a number, not a string"}},
         BadScene{"wrong value inside a list of records",
                  R"({"objects": [{"name": "P", "children": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"route": [{"wait": true}]}}]}]}]})",
-                 {"object 'P/A'", "field 'route[0].wait'", "got a bool"}},
+                 {"object 'P/A'", "field 'route[0].wait'", "not a bool"}},
         BadScene{"dangling reference",
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"target": "ghost"}}]}]})",
@@ -260,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown enumeration name",
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"mood": "sad"}}]}]})",
-                 {"field 'mood'", "unknown value 'sad' (one of: calm, angry)"}},
+                 {"field 'mood'", "has no value named 'sad' (one of: calm, angry)"}},
         BadScene{"too many items for an array",
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "test.Everything", "fields": {"slots": [1, 2, 3, 4]}}]}]})",
