@@ -3,7 +3,7 @@
 # exited with 0 and no warning or error in its log.
 file(REMOVE_RECURSE ${DATA_DIR})
 execute_process(
-  COMMAND ${XVFB_RUN} -a ${CASA} --frames 300 --data-dir ${DATA_DIR}
+  COMMAND ${XVFB_RUN} ${CASA} --frames 300 --data-dir ${DATA_DIR}
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
