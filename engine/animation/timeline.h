@@ -14,14 +14,7 @@
 namespace engine {
 
 // What a cut-scene does at its end. `asAuthored` is only for players: use the timeline's.
-enum class TimelineWrap { asAuthored, none, hold, loop };
-
-template <>
-struct EnumNames<TimelineWrap> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"asAuthored", 0}, {"none", 1}, {"hold", 2}, {"loop", 3}};
-  }
-};
+CASA_ENUM(TimelineWrap, asAuthored, none, hold, loop)
 
 enum class TimelineTrackType { activation, animation, audio, event };
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -14,14 +15,7 @@ class AudioClip;
 class AudioMixerGroup;
 class AudioSystem;
 
-enum class AudioRolloffMode { logarithmic, linear };
-
-template <>
-struct EnumNames<AudioRolloffMode> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"logarithmic", 0}, {"linear", 1}};
-  }
-};
+CASA_ENUM(AudioRolloffMode, logarithmic, linear)
 
 // Plays a clip at its object's position. Fields are read every frame, so a change of volume,
 // pitch, group or position is heard at once; assigning another clip stops the one playing.

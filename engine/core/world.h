@@ -102,7 +102,7 @@ class World {
         [&](GameObject& go) {
           for (const auto& c : go.components())
             if (c->isAlive())
-              if (auto* t = dynamic_cast<T*>(c.get())) {
+              if (auto* t = detail::componentAs<T>(c.get())) {
                 found = t;
                 return false;
               }
@@ -118,7 +118,7 @@ class World {
         [&](GameObject& go) {
           for (const auto& c : go.components())
             if (c->isAlive())
-              if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+              if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
           return true;
         },
         includeInactive);

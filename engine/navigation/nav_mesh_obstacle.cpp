@@ -12,11 +12,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<NavMeshObstacleShape>::get() {
-  return {{"box", static_cast<int>(NavMeshObstacleShape::box)},
-          {"cylinder", static_cast<int>(NavMeshObstacleShape::cylinder)}};
-}
-
 CASA_REFLECT(NavMeshObstacle, "NavMeshObstacle") {
   t.field("shape", &NavMeshObstacle::shape);
   t.field("center", &NavMeshObstacle::center);

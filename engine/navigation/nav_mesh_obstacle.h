@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -13,12 +14,7 @@ namespace engine {
 struct NavMeshSettings;
 struct NavObstacleVolume;
 
-enum class NavMeshObstacleShape { box, cylinder };
-
-template <>
-struct EnumNames<NavMeshObstacleShape> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(NavMeshObstacleShape, box, cylinder)
 
 // A volume that cuts a hole in the navigation mesh while it is enabled with carving on. The hole
 // grows by the mesh's agent radius, so agents keep their distance. It follows its object: once

@@ -2,12 +2,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<NavMeshPathStatus>::get() {
-  return {{"complete", static_cast<int>(NavMeshPathStatus::complete)},
-          {"partial", static_cast<int>(NavMeshPathStatus::partial)},
-          {"invalid", static_cast<int>(NavMeshPathStatus::invalid)}};
-}
-
 float NavMeshPath::length() const {
   float total = 0.0f;
   for (std::size_t i = 1; i < corners.size(); ++i)

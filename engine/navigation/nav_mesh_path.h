@@ -11,12 +11,7 @@ namespace engine {
 
 // complete: reaches the end; partial: the end is not reachable and the path stops at the
 // reachable point nearest to it; invalid: no polygon under the start or the end.
-enum class NavMeshPathStatus { complete, partial, invalid };
-
-template <>
-struct EnumNames<NavMeshPathStatus> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(NavMeshPathStatus, complete, partial, invalid)
 
 // A path over the navigation mesh as its corner points, start and end included.
 class NavMeshPath {

@@ -20,7 +20,9 @@ constexpr bool hasFlag(CollisionFlags set, CollisionFlags flag) {
 }
 
 // An upright capsule moved by code: `move` sweeps it through the world and slides along what it
-// meets, climbing steps up to stepOffset and walkable slopes up to slopeLimit. It ignores
+// meets, climbing steps up to stepOffset and walkable slopes up to slopeLimit. A slope steeper
+// than the limit under it counts as ground (flag below, grounded) that it can neither climb
+// nor stand still on: what pushes it down slides it off. It ignores
 // triggers when moving (but sets them off), obeys the collision matrix and is pushed by
 // nothing. Writing the transform teleports it. Height, radius and centre may change at run
 // time (crouching): the next move uses them.
@@ -43,6 +45,7 @@ class CharacterController : public Collider {
  private:
   friend struct physics_detail::Sim;
   bool grounded_ = false;
+  bool standing_ = false;  // on ground within the slope limit, not just touching below
   Vector3 velocity_;
   CollisionFlags flags_ = CollisionFlags::none;
 };

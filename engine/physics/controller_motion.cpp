@@ -124,7 +124,9 @@ class Mover {
       groundY = hit->point.y;
       return;
     }
-    flags |= CollisionFlags::sides;  // too steep to stand on: slide off it
+    // Too steep to stand on: still a contact below (so a slide can be steered off it), but
+    // no footing, and the rest of the drop slides down its face.
+    flags |= hit->normal.y > 0.0f ? CollisionFlags::below : CollisionFlags::sides;
     const float left = distance - travel;
     if (left > 1e-5f) advance(Vector3::projectOnPlane(Vector3::down() * left, hit->normal), true);
   }
@@ -220,8 +222,9 @@ CollisionFlags Sim::moveController(CharacterController& cc, const Vector3& motio
     m.settle(lifted + std::max(-vertical, 0.0f), vertical <= 0.0f ? 2.0f * skin : 0.0f);
     return m.outcome();
   };
+  // Only firm footing lifts by the step offset: from a steep face a lift would climb it.
   const bool stepping =
-      cc.grounded_ && stepOffset > 0.0f && vertical <= 0.0f && horizontal.sqrMagnitude() > 1e-12f;
+      cc.standing_ && stepOffset > 0.0f && vertical <= 0.0f && horizontal.sqrMagnitude() > 1e-12f;
   Outcome result = attempt(stepping ? stepOffset : 0.0f);
   // Lifting onto a surface too steep to stand on would climb it a step at a time, and the
   // rounded bottom can catch the corner of a step higher than the offset.
@@ -237,6 +240,7 @@ CollisionFlags Sim::moveController(CharacterController& cc, const Vector3& motio
   cc.velocity_ = dt > 0.0f ? moved / dt : Vector3::zero();
   cc.flags_ = result.flags;
   cc.grounded_ = hasFlag(result.flags, CollisionFlags::below);
+  cc.standing_ = result.standing;
   if (ColliderEntry* e = entryOf(cc); e && e->own) {
     Geometry now;
     geometryOf(cc, now);

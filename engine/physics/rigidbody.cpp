@@ -10,23 +10,6 @@ using physics_detail::BodyEntry;
 using physics_detail::fromBt;
 using physics_detail::toBt;
 
-std::vector<std::pair<std::string, int>> EnumNames<CollisionDetection>::get() {
-  return {{"discrete", 0}, {"continuous", 1}};
-}
-
-std::vector<std::pair<std::string, int>> EnumNames<RigidbodyConstraints>::get() {
-  return {{"none", 0},
-          {"freezePositionX", 2},
-          {"freezePositionY", 4},
-          {"freezePositionZ", 8},
-          {"freezeRotationX", 16},
-          {"freezeRotationY", 32},
-          {"freezeRotationZ", 64},
-          {"freezePosition", 14},
-          {"freezeRotation", 112},
-          {"freezeAll", 126}};
-}
-
 CASA_REFLECT(Rigidbody, "Rigidbody") {
   t.field("mass", &Rigidbody::mass);
   t.field("drag", &Rigidbody::drag);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -14,7 +15,7 @@ namespace physics_detail {
 struct Sim;
 }
 
-enum class CollisionDetection { discrete, continuous };
+CASA_ENUM(CollisionDetection, discrete, continuous)
 
 enum class ForceMode {
   force,           // newtons, spread over the next physics step
@@ -24,18 +25,9 @@ enum class ForceMode {
 };
 
 // Bits of Rigidbody::constraints. Frozen axes are world axes.
-enum class RigidbodyConstraints : int {
-  none = 0,
-  freezePositionX = 2,
-  freezePositionY = 4,
-  freezePositionZ = 8,
-  freezeRotationX = 16,
-  freezeRotationY = 32,
-  freezeRotationZ = 64,
-  freezePosition = 14,
-  freezeRotation = 112,
-  freezeAll = 126
-};
+CASA_ENUM(RigidbodyConstraints, none = 0, freezePositionX = 2, freezePositionY = 4,
+          freezePositionZ = 8, freezeRotationX = 16, freezeRotationY = 32, freezeRotationZ = 64,
+          freezePosition = 14, freezeRotation = 112, freezeAll = 126)
 
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
   return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
@@ -43,15 +35,6 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 constexpr bool hasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
   return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
-
-template <>
-struct EnumNames<CollisionDetection> {
-  static std::vector<std::pair<std::string, int>> get();
-};
-template <>
-struct EnumNames<RigidbodyConstraints> {
-  static std::vector<std::pair<std::string, int>> get();
-};
 
 // A simulated body. Its colliders are those on its object and on children without a body of
 // their own. Kinematic bodies are placed at their transform every physics step; a transform

@@ -13,13 +13,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<CameraClearFlags>::get() {
-  return {{"skybox", static_cast<int>(CameraClearFlags::skybox)},
-          {"solidColor", static_cast<int>(CameraClearFlags::solidColor)},
-          {"depth", static_cast<int>(CameraClearFlags::depth)},
-          {"nothing", static_cast<int>(CameraClearFlags::nothing)}};
-}
-
 CASA_REFLECT(Camera, "Camera") {
   t.field("fieldOfView", &Camera::fieldOfView);
   t.field("nearClipPlane", &Camera::nearClipPlane);

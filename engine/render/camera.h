@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/ray.h"
@@ -19,12 +20,7 @@ class World;
 
 // What a camera clears before drawing. `nothing` keeps the last image: the colour buffer of a
 // camera persists between frames.
-enum class CameraClearFlags { skybox, solidColor, depth, nothing };
-
-template <>
-struct EnumNames<CameraClearFlags> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(CameraClearFlags, skybox, solidColor, depth, nothing)
 
 // A view into the world. Screen coordinates are pixels of the camera's target (the screen, or
 // its target texture), origin bottom-left, y up; viewport coordinates are 0..1 over the

@@ -4,18 +4,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<LightType>::get() {
-  return {{"directional", static_cast<int>(LightType::directional)},
-          {"point", static_cast<int>(LightType::point)},
-          {"spot", static_cast<int>(LightType::spot)}};
-}
-
-std::vector<std::pair<std::string, int>> EnumNames<LightShadows>::get() {
-  return {{"none", static_cast<int>(LightShadows::none)},
-          {"hard", static_cast<int>(LightShadows::hard)},
-          {"soft", static_cast<int>(LightShadows::soft)}};
-}
-
 CASA_REFLECT(Light, "Light") {
   t.field("lightType", &Light::lightType);
   t.field("color", &Light::color);

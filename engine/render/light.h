@@ -4,21 +4,13 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/math/color.h"
 
 namespace engine {
 
-enum class LightType { directional, point, spot };
-enum class LightShadows { none, hard, soft };
-
-template <>
-struct EnumNames<LightType> {
-  static std::vector<std::pair<std::string, int>> get();
-};
-template <>
-struct EnumNames<LightShadows> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(LightType, directional, point, spot)
+CASA_ENUM(LightShadows, none, hard, soft)
 
 // A light source. Directional lights shine along the object's forward axis from infinitely
 // far; point and spot lights reach `range` metres; a spot's cone is spotAngle degrees across.

@@ -7,16 +7,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<PrimitiveType>::get() {
-  return {{"none", static_cast<int>(PrimitiveType::none)},
-          {"box", static_cast<int>(PrimitiveType::box)},
-          {"sphere", static_cast<int>(PrimitiveType::sphere)},
-          {"capsule", static_cast<int>(PrimitiveType::capsule)},
-          {"cylinder", static_cast<int>(PrimitiveType::cylinder)},
-          {"plane", static_cast<int>(PrimitiveType::plane)},
-          {"quad", static_cast<int>(PrimitiveType::quad)}};
-}
-
 namespace {
 
 // Builds a primitive; every triangle is turned to face along its corners' normals, so the

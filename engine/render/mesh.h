@@ -17,12 +17,7 @@ namespace engine {
 // The graybox shapes, sized like the colliders' defaults: box 1 m, sphere 1 m across, capsule
 // and cylinder 2 m tall and 1 m across along y, plane 10 x 10 m facing up, quad 1 x 1 m
 // facing back (toward a camera that looks along +z).
-enum class PrimitiveType { none, box, sphere, capsule, cylinder, plane, quad };
-
-template <>
-struct EnumNames<PrimitiveType> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(PrimitiveType, none, box, sphere, capsule, cylinder, plane, quad)
 
 // Triangles in local space. A triangle faces the side from which its corners run clockwise
 // (left-handed axes). Each sub-mesh is drawn with the renderer's material of the same index.

@@ -13,17 +13,6 @@ namespace engine {
 
 static_assert(sizeof(Color32) == 4, "pixels are handed out as packed RGBA bytes");
 
-std::vector<std::pair<std::string, int>> EnumNames<FilterMode>::get() {
-  return {{"point", static_cast<int>(FilterMode::point)},
-          {"bilinear", static_cast<int>(FilterMode::bilinear)},
-          {"trilinear", static_cast<int>(FilterMode::trilinear)}};
-}
-
-std::vector<std::pair<std::string, int>> EnumNames<TextureWrapMode>::get() {
-  return {{"repeat", static_cast<int>(TextureWrapMode::repeat)},
-          {"clamp", static_cast<int>(TextureWrapMode::clamp)}};
-}
-
 bool Texture::validSize(int width, int height, std::string& error) {
   if (width < 0 || height < 0) {
     error = "negative texture size " + std::to_string(width) + "x" + std::to_string(height);

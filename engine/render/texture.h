@@ -12,17 +12,8 @@
 
 namespace engine {
 
-enum class FilterMode { point, bilinear, trilinear };
-enum class TextureWrapMode { repeat, clamp };
-
-template <>
-struct EnumNames<FilterMode> {
-  static std::vector<std::pair<std::string, int>> get();
-};
-template <>
-struct EnumNames<TextureWrapMode> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(FilterMode, point, bilinear, trilinear)
+CASA_ENUM(TextureWrapMode, repeat, clamp)
 
 // RGBA8 pixels kept on the CPU, readable and writable. Row 0 is the bottom row (as uploaded to
 // OpenGL and as uv (0, 0) reads it); decoded images are flipped to match. A texture filled with

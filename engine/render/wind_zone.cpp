@@ -2,11 +2,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<WindZoneMode>::get() {
-  return {{"directional", static_cast<int>(WindZoneMode::directional)},
-          {"spherical", static_cast<int>(WindZoneMode::spherical)}};
-}
-
 CASA_REFLECT(WindZone, "WindZone") {
   t.field("mode", &WindZone::mode);
   t.field("radius", &WindZone::radius);

@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 
 namespace engine {
 
-enum class WindZoneMode { directional, spherical };
-
-template <>
-struct EnumNames<WindZoneMode> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(WindZoneMode, directional, spherical)
 
 // Wind for foliage and cloth, blowing along the object's forward axis (directional) or out of
 // its position within radius (spherical). Data only: shaders and the window renderer read it.

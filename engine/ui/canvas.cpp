@@ -13,17 +13,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<RenderMode>::get() {
-  return {{"screenOverlay", static_cast<int>(RenderMode::screenOverlay)},
-          {"screenCamera", static_cast<int>(RenderMode::screenCamera)},
-          {"world", static_cast<int>(RenderMode::world)}};
-}
-
-std::vector<std::pair<std::string, int>> EnumNames<CanvasScaleMode>::get() {
-  return {{"constantPixelSize", static_cast<int>(CanvasScaleMode::constantPixelSize)},
-          {"scaleWithScreenSize", static_cast<int>(CanvasScaleMode::scaleWithScreenSize)}};
-}
-
 CASA_REFLECT(Canvas, "Canvas") {
   t.field("renderMode", &Canvas::renderMode);
   t.field("sortingOrder", &Canvas::sortingOrder);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/render/camera.h"
@@ -15,17 +16,8 @@ namespace engine {
 // screenOverlay draws over everything in screen pixels; screenCamera lays out the same way
 // over its camera's viewport and draws with that camera; world is a box placed in the scene
 // by its Transform, seen through its camera (the main camera when none is set).
-enum class RenderMode { screenOverlay, screenCamera, world };
-enum class CanvasScaleMode { constantPixelSize, scaleWithScreenSize };
-
-template <>
-struct EnumNames<RenderMode> {
-  static std::vector<std::pair<std::string, int>> get();
-};
-template <>
-struct EnumNames<CanvasScaleMode> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(RenderMode, screenOverlay, screenCamera, world)
+CASA_ENUM(CanvasScaleMode, constantPixelSize, scaleWithScreenSize)
 
 // The root of a tree of UI elements. A root screen-space canvas sizes and places its own rect
 // transform from the screen: canvas units are pixels divided by the scale factor. It does so

@@ -6,21 +6,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<ImageType>::get() {
-  return {{"simple", static_cast<int>(ImageType::simple)},
-          {"sliced", static_cast<int>(ImageType::sliced)},
-          {"tiled", static_cast<int>(ImageType::tiled)},
-          {"filled", static_cast<int>(ImageType::filled)}};
-}
-
-std::vector<std::pair<std::string, int>> EnumNames<FillMethod>::get() {
-  return {{"horizontal", static_cast<int>(FillMethod::horizontal)},
-          {"vertical", static_cast<int>(FillMethod::vertical)},
-          {"radial90", static_cast<int>(FillMethod::radial90)},
-          {"radial180", static_cast<int>(FillMethod::radial180)},
-          {"radial360", static_cast<int>(FillMethod::radial360)}};
-}
-
 CASA_REFLECT(Image, "Image") {
   t.field("sprite", &Image::sprite);
   t.field("type", &Image::imageType);

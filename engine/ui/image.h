@@ -5,22 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
 
-enum class ImageType { simple, sliced, tiled, filled };
-enum class FillMethod { horizontal, vertical, radial90, radial180, radial360 };
-
-template <>
-struct EnumNames<ImageType> {
-  static std::vector<std::pair<std::string, int>> get();
-};
-template <>
-struct EnumNames<FillMethod> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(ImageType, simple, sliced, tiled, filled)
+CASA_ENUM(FillMethod, horizontal, vertical, radial90, radial180, radial360)
 
 // A sprite (or plain colour when it has none) stretched over its rect. A filled image shows
 // only `fillAmount` of itself, growing from `fillOrigin` (0 = left/bottom edge or the first

@@ -10,13 +10,6 @@
 
 namespace engine {
 
-std::vector<std::pair<std::string, int>> EnumNames<SliderDirection>::get() {
-  return {{"leftToRight", static_cast<int>(SliderDirection::leftToRight)},
-          {"rightToLeft", static_cast<int>(SliderDirection::rightToLeft)},
-          {"bottomToTop", static_cast<int>(SliderDirection::bottomToTop)},
-          {"topToBottom", static_cast<int>(SliderDirection::topToBottom)}};
-}
-
 CASA_REFLECT(Slider, "Slider") {
   t.field("fillRect", &Slider::fillRect);
   t.field("handleRect", &Slider::handleRect);

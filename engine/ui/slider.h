@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_event.h"
 #include "engine/ui/rect_transform.h"
@@ -11,12 +12,7 @@
 
 namespace engine {
 
-enum class SliderDirection { leftToRight, rightToLeft, bottomToTop, topToBottom };
-
-template <>
-struct EnumNames<SliderDirection> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(SliderDirection, leftToRight, rightToLeft, bottomToTop, topToBottom)
 
 // A value between minValue and maxValue, set by pressing and dragging along its rect (or the
 // handle's area, the handle's parent, when it has a handle). onValueChanged carries the new

@@ -4,31 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
-enum class TextAnchor {
-  upperLeft,
-  upperCenter,
-  upperRight,
-  middleLeft,
-  middleCenter,
-  middleRight,
-  lowerLeft,
-  lowerCenter,
-  lowerRight
-};
-enum class FontStyle { normal, bold, italic, boldAndItalic };
-
-template <>
-struct EnumNames<TextAnchor> {
-  static std::vector<std::pair<std::string, int>> get();
-};
-template <>
-struct EnumNames<FontStyle> {
-  static std::vector<std::pair<std::string, int>> get();
-};
+CASA_ENUM(TextAnchor, upperLeft, upperCenter, upperRight, middleLeft, middleCenter, middleRight,
+          lowerLeft, lowerCenter, lowerRight)
+CASA_ENUM(FontStyle, normal, bold, italic, boldAndItalic)
 
 // A UTF-8 string drawn in the window's UI font inside its rect.
 class Text : public Graphic {

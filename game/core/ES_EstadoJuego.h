@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
+#include "game/save/ES_Anuncios_Controlador.h"
 #include "game/save/ES_Datos_Contenido.h"
 #include "game/save/ES_Datos_Controlador.h"
-#include "game/save/ES_Anuncios_Controlador.h"
 
 // The state of the whole run, kept across scene loads: the difficulty chosen in the menu, the
 // enemy's zone preference, the voice language, the progress and advert-settings controllers and
@@ -18,16 +19,10 @@ class ES_EstadoJuego : public engine::Behaviour {
   CASA_TYPE(ES_EstadoJuego, engine::Behaviour)
 
  public:
-  enum class Dificultad { Extremo = 0, Dificil = 1, Normal = 2, Facil = 3, Fantasma = 4 };
-  enum class PreferenciaEnemigo {
-    Cocina = 0,
-    SalaPrincipal = 1,
-    Sotano = 2,
-    Cine = 3,
-    PuertaFinal = 4,
-    General = 5
-  };
-  enum class Idioma { Español = 0, Ingles = 1 };
+  CASA_NESTED_ENUM(Dificultad, Extremo = 0, Dificil = 1, Normal = 2, Facil = 3, Fantasma = 4)
+  CASA_NESTED_ENUM(PreferenciaEnemigo, Cocina = 0, SalaPrincipal = 1, Sotano = 2, Cine = 3,
+                   PuertaFinal = 4, General = 5)
+  CASA_NESTED_ENUM(Idioma, Español = 0, Ingles = 1)
 
   // The kept instance; empty until the first one wakes.
   static inline engine::Ref<ES_EstadoJuego> estadoJuego;
@@ -56,24 +51,4 @@ class ES_EstadoJuego : public engine::Behaviour {
   std::optional<Idioma> idioma_ = Idioma::Español;
   ES_Anuncios_Controlador anunciosControlador_;
   engine::Ref<ES_Datos_Contenido> datosContenido_;
-};
-
-template <>
-struct engine::EnumNames<ES_EstadoJuego::Dificultad> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Extremo", 0}, {"Dificil", 1}, {"Normal", 2}, {"Facil", 3}, {"Fantasma", 4}};
-  }
-};
-
-template <>
-struct engine::EnumNames<ES_EstadoJuego::PreferenciaEnemigo> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Cocina", 0}, {"SalaPrincipal", 1}, {"Sotano", 2},
-            {"Cine", 3},   {"PuertaFinal", 4},   {"General", 5}};
-  }
-};
-
-template <>
-struct engine::EnumNames<ES_EstadoJuego::Idioma> {
-  static std::vector<std::pair<std::string, int>> get() { return {{"Español", 0}, {"Ingles", 1}}; }
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "game/interaction/IT_Interactivo.h"
@@ -16,7 +17,7 @@ class IT_Cajon : public IT_Interactivo {
   CASA_TYPE(IT_Cajon, IT_Interactivo)
 
  public:
-  enum class Eje { X = 0, Y = 1, Z = 2 };
+  CASA_NESTED_ENUM(Eje, X = 0, Y = 1, Z = 2)
 
   static constexpr float velocidad = 2.0f;
 
@@ -36,9 +37,4 @@ class IT_Cajon : public IT_Interactivo {
  private:
   bool abierto = false;
   engine::Vector3 posicionCerrada;
-};
-
-template <>
-struct engine::EnumNames<IT_Cajon::Eje> {
-  static std::vector<std::pair<std::string, int>> get() { return {{"X", 0}, {"Y", 1}, {"Z", 2}}; }
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_event.h"
 #include "game/interaction/IT_PuertaConEje.h"
@@ -22,7 +23,7 @@ class IT_DoorAnim : public IT_PuertaConEje {
   CASA_TYPE(IT_DoorAnim, IT_PuertaConEje)
 
  public:
-  enum class TipoDeSonido { Madera = 0, Tejido = 1, Metal = 2 };
+  CASA_NESTED_ENUM(TipoDeSonido, Madera = 0, Tejido = 1, Metal = 2)
 
   TipoDeSonido tipoDeSonido = TipoDeSonido::Madera;
   float _velocidad = 3.5f;
@@ -46,11 +47,4 @@ class IT_DoorAnim : public IT_PuertaConEje {
 
  private:
   engine::Ref<engine::Animator> animador;
-};
-
-template <>
-struct engine::EnumNames<IT_DoorAnim::TipoDeSonido> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Madera", 0}, {"Tejido", 1}, {"Metal", 2}};
-  }
 };

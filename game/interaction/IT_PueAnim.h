@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "game/interaction/IT_PuertaConEje.h"
 
@@ -17,7 +18,7 @@ class IT_PueAnim : public IT_PuertaConEje {
   CASA_TYPE(IT_PueAnim, IT_PuertaConEje)
 
  public:
-  enum class TipoDeSonido { Madera = 0, Tejido = 1, Metal = 2 };
+  CASA_NESTED_ENUM(TipoDeSonido, Madera = 0, Tejido = 1, Metal = 2)
 
   TipoDeSonido tipoDeSonido = TipoDeSonido::Madera;
 
@@ -36,11 +37,4 @@ class IT_PueAnim : public IT_PuertaConEje {
   static constexpr float duracion = 3.5f;
   double tiempoInicio = 0;
   engine::Ref<engine::Animator> animador;
-};
-
-template <>
-struct engine::EnumNames<IT_PueAnim::TipoDeSonido> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Madera", 0}, {"Tejido", 1}, {"Metal", 2}};
-  }
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_event.h"
 #include "game/interaction/IT_PuertaBase.h"
@@ -19,7 +20,7 @@ class IT_PuertaA : public IT_PuertaBase {
   CASA_TYPE(IT_PuertaA, IT_PuertaBase)
 
  public:
-  enum class TipoDeSonido { Madera = 0, Tejido = 1, Metal = 2, NoSound = 3 };
+  CASA_NESTED_ENUM(TipoDeSonido, Madera = 0, Tejido = 1, Metal = 2, NoSound = 3)
 
   TipoDeSonido tipoDeSonido = TipoDeSonido::Madera;
   float _velocidad = 3.5f;
@@ -41,11 +42,4 @@ class IT_PuertaA : public IT_PuertaBase {
 
  private:
   engine::Ref<engine::Animator> animador;
-};
-
-template <>
-struct engine::EnumNames<IT_PuertaA::TipoDeSonido> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Madera", 0}, {"Tejido", 1}, {"Metal", 2}, {"NoSound", 3}};
-  }
 };

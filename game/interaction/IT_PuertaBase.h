@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "game/interaction/IT_Interactivo.h"
@@ -31,14 +32,8 @@ class IT_PuertaBase : public IT_Interactivo {
 
  public:
   // Every sound set of the doors. The classes with fewer kinds play the first three.
-  enum class SonidoPuerta {
-    Madera = 0,
-    Tejido = 1,
-    Metal = 2,
-    StandDoor = 3,
-    MiniMeta = 4,
-    Locker = 5
-  };
+  CASA_NESTED_ENUM(SonidoPuerta, Madera = 0, Tejido = 1, Metal = 2, StandDoor = 3, MiniMeta = 4,
+                   Locker = 5)
 
   // 0 closed, 1 open; the enemy's animator and the scanner door use the same name.
   static constexpr const char* parametroAnimador = "Estado";
@@ -121,12 +116,4 @@ class IT_PuertaBase : public IT_Interactivo {
   bool jugadorDentro = false;
   engine::Ref<EN_Enemigo> enemigo;
   engine::Ref<engine::Collider> colliderPuerta;
-};
-
-template <>
-struct engine::EnumNames<IT_PuertaBase::SonidoPuerta> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Madera", 0},    {"Tejido", 1},   {"Metal", 2},
-            {"StandDoor", 3}, {"MiniMeta", 4}, {"Locker", 5}};
-  }
 };

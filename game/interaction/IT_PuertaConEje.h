@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "game/interaction/IT_PuertaBase.h"
@@ -19,7 +20,7 @@ class IT_PuertaConEje : public IT_PuertaBase {
   CASA_TYPE(IT_PuertaConEje, IT_PuertaBase)
 
  public:
-  enum class Eje { X = 0, Y = 1, Z = 2 };
+  CASA_NESTED_ENUM(Eje, X = 0, Y = 1, Z = 2)
 
   Eje eje = Eje::Y;
   float grados = 0;
@@ -40,9 +41,4 @@ class IT_PuertaConEje : public IT_PuertaBase {
 
  private:
   engine::Vector3 rotacionCerrada;
-};
-
-template <>
-struct engine::EnumNames<IT_PuertaConEje::Eje> {
-  static std::vector<std::pair<std::string, int>> get() { return {{"X", 0}, {"Y", 1}, {"Z", 2}}; }
 };

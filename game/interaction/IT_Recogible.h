@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -25,18 +26,9 @@ class IT_Recogible : public IT_Interactivo {
   CASA_TYPE(IT_Recogible, IT_Interactivo)
 
  public:
-  enum class Caida { EjercerFuerza = 0, DejarCaer = 1, PosicionarEnSuelo = 2 };
-  enum class TipoDeSonido {
-    SinSonido = 0,
-    Vidrio = 1,
-    Metal = 2,
-    Sugar = 3,
-    Card = 4,
-    Stick = 5,
-    Lollipop = 6,
-    Diskette = 7,
-    Lever = 8,
-  };
+  CASA_NESTED_ENUM(Caida, EjercerFuerza = 0, DejarCaer = 1, PosicionarEnSuelo = 2)
+  CASA_NESTED_ENUM(TipoDeSonido, SinSonido = 0, Vidrio = 1, Metal = 2, Sugar = 3, Card = 4,
+                   Stick = 5, Lollipop = 6, Diskette = 7, Lever = 8)
 
   static constexpr float velocidadLanzamiento = 5.5f;
   // A set-down stands this far above the floor point below the item.
@@ -100,19 +92,4 @@ class IT_Recogible : public IT_Interactivo {
   bool suprimido = false;
   engine::Vector3 escalaGlobalOriginal;
   engine::Ref<engine::Transform> posicionAsignada;
-};
-
-template <>
-struct engine::EnumNames<IT_Recogible::Caida> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"EjercerFuerza", 0}, {"DejarCaer", 1}, {"PosicionarEnSuelo", 2}};
-  }
-};
-
-template <>
-struct engine::EnumNames<IT_Recogible::TipoDeSonido> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"SinSonido", 0}, {"Vidrio", 1},   {"Metal", 2},    {"Sugar", 3}, {"Card", 4},
-            {"Stick", 5},     {"Lollipop", 6}, {"Diskette", 7}, {"Lever", 8}};
-  }
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "game/interaction/IT_Interactivo.h"
@@ -15,15 +16,8 @@ class OJ_Posicion : public engine::Behaviour {
   CASA_TYPE(OJ_Posicion, engine::Behaviour)
 
  public:
-  enum class Grupo {
-    TamañoPequeño = 0,
-    TamañoGrande = 1,
-    TamañoMuyGrande = 2,
-    Bateria = 3,
-    Sugar = 4,
-    Stick = 5,
-    Card = 6,
-  };
+  CASA_NESTED_ENUM(Grupo, TamañoPequeño = 0, TamañoGrande = 1, TamañoMuyGrande = 2, Bateria = 3,
+                   Sugar = 4, Stick = 5, Card = 6)
 
   Grupo grupo = Grupo::TamañoPequeño;
   engine::Ref<IT_Interactivo> interactivoActivar;
@@ -33,13 +27,4 @@ class OJ_Posicion : public engine::Behaviour {
   // Switches the registered object on, unless it is an item now held or used up: such an
   // item is no longer lying here.
   void Interaccionar();
-};
-
-template <>
-struct engine::EnumNames<OJ_Posicion::Grupo> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"TamañoPequeño", 0}, {"TamañoGrande", 1}, {"TamañoMuyGrande", 2},
-            {"Bateria", 3},       {"Sugar", 4},        {"Stick", 5},
-            {"Card", 6}};
-  }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -24,7 +25,7 @@ class JG_Brazo : public engine::Behaviour {
   CASA_TYPE(JG_Brazo, engine::Behaviour)
 
  public:
-  enum class Lado { Derecho = 0, Izquierdo = 1 };
+  CASA_NESTED_ENUM(Lado, Derecho = 0, Izquierdo = 1)
 
   // The arm-object name that asks for no static model; pick-up items default to it.
   static inline const std::string ObjetoNinguno = "Ninguno";
@@ -61,11 +62,4 @@ class JG_Brazo : public engine::Behaviour {
   engine::Vector3 posicionReposo;
   engine::Quaternion rotacionReposo;
   engine::RoutineHandle rutinaRotar;
-};
-
-template <>
-struct engine::EnumNames<JG_Brazo::Lado> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Derecho", 0}, {"Izquierdo", 1}};
-  }
 };

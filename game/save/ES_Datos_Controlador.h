@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/reflection.h"
 #include "game/save/ES_Datos.h"
 #include "game/save/ES_Extras_Activos.h"
@@ -12,9 +13,10 @@
 // saves after every change.
 class ES_Datos_Controlador {
  public:
-  enum class TipoSkin { Gorro = 0, Arma = 1, Puerta = 2, Muñeco = 3, PantallaCine = 4, Dron = 5 };
-  enum class AccionSkin { Desbloquear = 0, Seleccionar = 1 };
-  enum class TipoExtra { Poder = 0, HuevoDeOro = 1 };
+  CASA_NESTED_ENUM(TipoSkin, Gorro = 0, Arma = 1, Puerta = 2, Muñeco = 3, PantallaCine = 4,
+                   Dron = 5)
+  CASA_NESTED_ENUM(AccionSkin, Desbloquear = 0, Seleccionar = 1)
+  CASA_NESTED_ENUM(TipoExtra, Poder = 0, HuevoDeOro = 1)
 
   ES_Datos datos;
 
@@ -44,26 +46,4 @@ class ES_Datos_Controlador {
   bool datosInicializados = false;
   // Set when an unreadable progress file could not be moved aside: it is never overwritten.
   bool guardadoBloqueado = false;
-};
-
-template <>
-struct engine::EnumNames<ES_Datos_Controlador::TipoSkin> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Gorro", 0},  {"Arma", 1},         {"Puerta", 2},
-            {"Muñeco", 3}, {"PantallaCine", 4}, {"Dron", 5}};
-  }
-};
-
-template <>
-struct engine::EnumNames<ES_Datos_Controlador::AccionSkin> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Desbloquear", 0}, {"Seleccionar", 1}};
-  }
-};
-
-template <>
-struct engine::EnumNames<ES_Datos_Controlador::TipoExtra> {
-  static std::vector<std::pair<std::string, int>> get() {
-    return {{"Poder", 0}, {"HuevoDeOro", 1}};
-  }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/transform.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -113,6 +115,34 @@ TEST_P(SlopeTest, WalksUpSlopesWithinTheLimitOnly) {
 INSTANTIATE_TEST_SUITE_P(Angles, SlopeTest,
                          ::testing::Values(SlopeCase{20, true}, SlopeCase{40, true},
                                            SlopeCase{55, false}, SlopeCase{70, false}));
+
+// On a face too steep to stand on the capsule is grounded (so a slide can be steered), slides
+// down at the pace its mover asks for instead of falling, and gets no footing to climb from.
+TEST_F(ControllerTest, ASlopeTooSteepIsGroundToSlideDownNeverFooting) {
+  const Quaternion tilt = Quaternion::angleAxis(55, {0, 0, 1});
+  const Vector3 along = tilt * Vector3(1, 0, 0);
+  const Vector3 normal = tilt * Vector3(0, 1, 0);
+  auto& ramp = box("ramp", Vector3(1.5f, 0, 0) - normal * 0.1f + along * 2.0f, {6, 0.2f, 4});
+  ramp.transform().setRotation(tilt);
+  player->transform().setPosition({3, 2.6f, 0});  // just above the face
+  int onFace = 0;
+  float fastest = 0;
+  for (int i = 0; i < 300 && feet().y > 0.1f; ++i) {
+    w.step();
+    if (!cc->isGrounded()) continue;
+    ++onFace;
+    EXPECT_TRUE(hasFlag(cc->collisionFlags(), CollisionFlags::below));
+    fastest = std::max(fastest, cc->velocity().magnitude());
+  }
+  EXPECT_GT(onFace, 20) << "it rode the face down";
+  EXPECT_LT(fastest, 2.0f) << "pushed down at 1 per second, it slides; it does not fall";
+  EXPECT_LT(feet().y, 0.1f);
+
+  walk->velocity = {2, 0, 0};  // and walking into it climbs nothing
+  w.stepSeconds(2.0);
+  EXPECT_LT(feet().y, 0.15f);
+  EXPECT_LT(feet().x, 1.5f);
+}
 
 TEST_F(ControllerTest, JumpIntoACeilingReportsAbove) {
   box("ceiling", {0, 3, 0}, {4, 1, 4});  // underside at 2.5

@@ -1,9 +1,9 @@
-# cmake -DXVFB_RUN=... -DCASA=... -DDATA_DIR=... -P run_window.cmake
+# cmake -DRUN_IN_XVFB=... -DCASA=... -DDATA_DIR=... -P run_window.cmake
 # Passes when casa opened a real window (not the headless fall-back), ran its 300 frames and
 # exited with 0 and no warning or error in its log.
 file(REMOVE_RECURSE ${DATA_DIR})
 execute_process(
-  COMMAND ${XVFB_RUN} ${CASA} --frames 300 --data-dir ${DATA_DIR}
+  COMMAND ${RUN_IN_XVFB} ${CASA} --frames 300 --data-dir ${DATA_DIR}
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -93,7 +93,9 @@ TEST_F(StateTest, TheKeptStateSurvivesALoadWithItsDifficultyAndALaterCopyGoes) {
   EXPECT_TRUE(w.world().find("Sonda")->getComponent<SondaEscena>()->vioEstadoEscena)
       << "the level state wakes before default-order components";
 
-  EXPECT_TRUE(fs::is_empty(raiz / "data")) << "nothing is saved until the progress is read";
+  EXPECT_FALSE(fs::exists(raiz / "data" / "datos.dat"))
+      << "no progress is saved until the progress is read";
+  EXPECT_TRUE(fs::exists(raiz / "data" / "anuncios.dat")) << "the advert settings are written";
   EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
 }
 

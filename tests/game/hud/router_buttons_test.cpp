@@ -229,6 +229,7 @@ TEST_F(RouterTest, DesktopKeysSendTheirActions) {
 
 TEST_F(RouterTest, TheDebugKeyInvertsTheEnemyIgnoringOnlyWhenEnabled) {
   auto& ojos = w.add<EN_Vision>("enemigo");
+  ojos._ignorarJugador = false;  // as the level's data stores it
   input().tapKey(KeyCode::f1);
   w.step(2);
   EXPECT_FALSE(ojos._ignorarJugador);

@@ -17,70 +17,20 @@
 #include "game/player/FP_Controller.h"
 #include "game/player/FP_FootSteps.h"
 #include "game/player/FP_Input.h"
-#include "tests/support/headless_world.h"
+#include "tests/support/player_rig.h"
 
 namespace {
 
 using engine::Vector3;
 using Clip = std::shared_ptr<engine::AudioClip>;
 
-constexpr int kEstatico = 8;
+constexpr int kEstatico = casa::test::PlayerRig::kStaticLayer;
+const auto makeClip = casa::test::makeTestClip;
 
-Clip makeClip(const std::string& name) {
-  const std::vector<float> samples(400, 0.1f);
-  std::string error;
-  return engine::AudioClip::fromFloats(name, 1, 8000, samples, error);
-}
-
-// A player on desktop controls standing on a floor; one physics step per frame.
-struct Rig {
-  casa::test::HeadlessWorld w{0.02};
-  engine::GameObject* player = nullptr;
-  engine::CharacterController* capsule = nullptr;
-  FP_Controller* controller = nullptr;
-  FP_FootSteps* steps = nullptr;
-
-  explicit Rig(Vector3 spawn = {0, 1.1f, 0}, const std::string& floorTag = ES_Tags::Suelo) {
-    w.world().layers().setName(kEstatico, ES_Tags::Estatico);
-    auto& floor = w.create("Suelo");
-    floor.tag = floorTag;
-    floor.setLayer(kEstatico);
-    floor.transform().setPosition({0, -0.5f, 0});
-    floor.addComponent<engine::BoxCollider>().size = {200, 1, 200};
-
-    w.world().beginBatch();
-    player = &w.create("Jugador");
-    player->transform().setPosition(spawn);
-    capsule = &player->addComponent<engine::CharacterController>();
-    player->addComponent<FP_Input>().UseMobileInput = false;
-    steps = &player->addComponent<FP_FootSteps>();
-    controller = &player->addComponent<FP_Controller>();
-    controller->valueTwo = 1.0f;
-    controller->valueOne = 0.8f;
-    auto& head = w.create("Cabeza", player);
-    auto& camera = w.create("Camara", &head);
-    camera.addComponent<engine::Camera>();
-    auto& look = player->addComponent<FP_CameraLook>();
-    look.PlayerHead = &head.transform();
-    look.headBob.MainCamera = &camera.transform();
-    w.world().endBatch();
-  }
-
-  engine::Input& input() { return engine::Input::of(w.world()); }
-  Vector3 position() const { return player->transform().position(); }
-  float feet() const { return position().y + capsule->center.y - capsule->height * 0.5f; }
-  bool heard(const Clip& clip) const {
-    const auto sources = player->getComponents<engine::AudioSource>();
-    return std::any_of(sources.begin(), sources.end(),
-                       [&](engine::AudioSource* s) { return s->clip == clip; });
-  }
-  engine::GameObject& ceiling(float bottom, int layer) {
-    auto& go = w.create("Techo");
-    go.setLayer(layer);
-    go.transform().setPosition({0, bottom + 0.5f, 0});
-    go.addComponent<engine::BoxCollider>().size = {4, 1, 4};
-    return go;
-  }
+// A desktop player on a floor; one physics step per frame.
+struct Rig : casa::test::PlayerRig {
+  explicit Rig(Vector3 spawn = {0, 1.1f, 0}, const std::string& floorTag = ES_Tags::Suelo)
+      : PlayerRig({.spawn = spawn, .floorTag = floorTag}) {}
 };
 
 TEST(FP_Controller, SpeedFollowsTheSnappedInputAndTheCrouch) {

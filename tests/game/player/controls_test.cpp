@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -27,108 +28,20 @@
 #include "game/player/FP_Joystick.h"
 #include "game/player/FP_Lookpad.h"
 #include "tests/support/headless_world.h"
+#include "tests/support/player_rig.h"
 
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Vector2 kStickCentre{150, 150};  // the base's centre on an 800 x 600 screen
-constexpr Vector2 kPadPoint{600, 300};
-constexpr Vector2 kTurnButton{700, 500};
+constexpr Vector2 kPadPoint = casa::test::PlayerRig::kPadPoint;
+constexpr Vector2 kTurnButton = casa::test::PlayerRig::kTurnButton;
 
-// A player on a floor, steered by an on-screen stick over a full-screen look pad; one physics
-// step per frame.
-struct Rig {
-  casa::test::HeadlessWorld w{0.02};
-  engine::GameObject* player = nullptr;
-  engine::Transform* head = nullptr;
-  engine::RectTransform* knob = nullptr;
-  FP_Joystick* joystick = nullptr;
-  FP_Controller* controller = nullptr;
-  FP_CameraLook* look = nullptr;
-  FP_Input* fpInput = nullptr;
-  engine::CanvasGroup* stickGroup = nullptr;
-
-  Rig() {
-    engine::World& world = w.world();
-    engine::Screen::of(world).setSize(800, 600);
-    world.layers().setName(8, ES_Tags::Estatico);
-    auto& floor = w.create("Suelo");
-    floor.tag = ES_Tags::Suelo;
-    floor.setLayer(8);
-    floor.transform().setPosition({0, -0.5f, 0});
-    floor.addComponent<engine::BoxCollider>().size = {200, 1, 200};
-
-    world.beginBatch();
-    auto& canvas = w.create("Canvas");
-    canvas.addComponent<engine::Canvas>();
-    auto& canvasRect = engine::RectTransform::of(canvas);
-    auto& pad = w.create("Lookpad", &canvas);
-    engine::RectTransform::of(pad).stretchToParent();
-    pad.addComponent<engine::Image>();
-    auto& lookPad = pad.addComponent<FP_Lookpad>();
-
-    auto& base = box("Joystick", &canvas, {-250, -150}, {200, 200});
-    stickGroup = &base.addComponent<engine::CanvasGroup>();
-    joystick = &base.addComponent<FP_Joystick>();
-    knob = &engine::RectTransform::of(box("Knob", &base, {0, 0}, {80, 80}));
-    joystick->stick = knob;
-    joystick->_canvas = &canvasRect;
-    turnButton = &box("Turn", &canvas, {300, 200}, {80, 80}).addComponent<engine::Button>();
-
-    player = &w.create("Jugador");
-    player->transform().setPosition({0, 1.1f, 0});
-    player->addComponent<engine::CharacterController>();
-    fpInput = &player->addComponent<FP_Input>();
-    fpInput->mobileInputs.moveJoystick = joystick;
-    fpInput->mobileInputs.lookPad = &lookPad;
-    player->addComponent<FP_FootSteps>();
-    controller = &player->addComponent<FP_Controller>();
-    controller->valueTwo = 1.0f;
-    controller->valueOne = 0.8f;
-    auto& headObject = w.create("Cabeza", player);
-    headObject.transform().setLocalPosition({0, 0.75f, 0});
-    head = &headObject.transform();
-    auto& camera = w.create("Camara", &headObject);
-    camera.addComponent<engine::Camera>();
-    look = &player->addComponent<FP_CameraLook>();
-    look->PlayerHead = head;
-    look->headBob.MainCamera = &camera.transform();
-    fastTurn = &player->addComponent<FP_FastTurn>();
-    fastTurn->leftTurn = turnButton;
-    world.endBatch();
-    w.step(25);  // lands on the floor
-  }
-
-  engine::GameObject& box(const char* name, engine::GameObject* parent, Vector2 at, Vector2 size) {
-    auto& go = w.create(name, parent);
-    auto& rect = engine::RectTransform::of(go);
-    rect.setSizeDelta(size);
-    rect.setAnchoredPosition(at);
-    go.addComponent<engine::Image>();
-    return go;
-  }
-
-  engine::Input& input() { return engine::Input::of(w.world()); }
-
-  // Presses at `from` and drags to each point, one frame per point; the finger stays down.
-  void hold(Vector2 from, const std::vector<Vector2>& path) {
-    input().press(0, from);
-    input().dragPath(0, path);
-    w.step(1 + static_cast<int>(path.size()));
-  }
-  // Drags the knob from the centre to an offset, through its midpoint.
-  void holdStick(Vector2 offset) {
-    hold(kStickCentre, {kStickCentre + offset * 0.5f, kStickCentre + offset});
-  }
-  void release() {
-    input().release(0);
-    w.step();
-  }
-
-  engine::Button* turnButton = nullptr;
-  FP_FastTurn* fastTurn = nullptr;
+// A player on a floor, steered by an on-screen stick over a full-screen look pad, with the quick
+// turn on a button; landed.
+struct Rig : casa::test::PlayerRig {
+  Rig() : PlayerRig({.touch = true, .fastTurn = true, .landFrames = 25}) {}
 };
 
 bool finite(const engine::Quaternion& q) {
@@ -229,8 +142,19 @@ TEST(FP_CameraLook, PitchStopsAtItsLimitsWhateverTheDrag) {
     rig.w.step(10);
     EXPECT_FLOAT_EQ(rig.look->rotationY, c.pitch);
     const float sine = std::sin(c.pitch * engine::mathf::deg2Rad);
-    EXPECT_NEAR(rig.head->forward().y, sine, 1e-3f) << "the head looks along the pitch";
+    EXPECT_NEAR(rig.headTransform().forward().y, sine, 1e-3f) << "the head looks along the pitch";
   }
+}
+
+TEST(FP_CameraLook, TheDesktopLookHoldsTheCursorUntilTheLookIsSwitchedOff) {
+  casa::test::PlayerRig desktop;
+  desktop.w.step();
+  EXPECT_TRUE(engine::Cursor::of(desktop.w.world()).locked());
+  desktop.look->setEnabled(false);  // a movement lock, a menu
+  EXPECT_FALSE(engine::Cursor::of(desktop.w.world()).locked());
+
+  Rig touch;
+  EXPECT_FALSE(engine::Cursor::of(touch.w.world()).locked()) << "the touch controls need it";
 }
 
 TEST(FP_CameraLook, APauseWithAFingerOnThePadTurnsNothingAndBreaksNothing) {
@@ -244,7 +168,7 @@ TEST(FP_CameraLook, APauseWithAFingerOnThePadTurnsNothingAndBreaksNothing) {
   rig.w.step(8);  // moves and still frames, all of no length
   const engine::Quaternion body = rig.player->transform().rotation();
   EXPECT_TRUE(finite(body));
-  EXPECT_TRUE(finite(rig.head->rotation()));
+  EXPECT_TRUE(finite(rig.headTransform().rotation()));
   EXPECT_TRUE(std::isfinite(rig.look->rotationY));
   EXPECT_LT(engine::Quaternion::angle(body, beforePause), 0.01f) << "nothing turns while paused";
 
@@ -252,7 +176,7 @@ TEST(FP_CameraLook, APauseWithAFingerOnThePadTurnsNothingAndBreaksNothing) {
   rig.input().dragPath(0, std::vector<Vector2>{{740, 300}, {700, 280}, {660, 260}});
   rig.w.step(8);
   EXPECT_TRUE(finite(rig.player->transform().rotation()));
-  EXPECT_TRUE(finite(rig.head->rotation()));
+  EXPECT_TRUE(finite(rig.headTransform().rotation()));
   EXPECT_GT(engine::Quaternion::angle(rig.player->transform().rotation(), body), 1.0f)
       << "the look works again after the pause";
 }

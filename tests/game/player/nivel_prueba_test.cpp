@@ -217,4 +217,33 @@ TEST(NivelPruebaJugador, StairsAreClimbedButTheSteepRampIsNot) {
   }
 }
 
+// Dropped on the steep ramp, the player slides down it at the slide speed, whatever the input.
+TEST(NivelPruebaJugador, OnTheSteepRampThePlayerSlidesDownAtTheSlideSpeed) {
+  Nivel n;
+  ASSERT_NO_FATAL_FAILURE(n.cargar());
+  n.colocar({7, 3.2f, 1.8f}, 0);     // falls onto the ramp's upper half
+  n.input().setAxis("Vertical", 1);  // pushing up the ramp changes nothing
+  n.entrada->UseMobileInput = false;
+  int sliding = 0;
+  float fastest = 0;
+  Vector3 last = n.posicion();
+  for (int i = 0; i < 150 && n.pies() > 0.1f; ++i) {
+    n.w.step();
+    const Vector3 now = n.posicion();
+    if (n.fp->IsGrounded() && n.pies() > 0.3f) {
+      ++sliding;
+      const Vector3 v = (now - last) / 0.02f;
+      fastest = std::max(fastest, v.magnitude());
+      EXPECT_LT(v.z, 0.0f) << "down the slope";
+    }
+    last = now;
+  }
+  EXPECT_GT(sliding, 20) << "on the ramp as ground";
+  EXPECT_NEAR(fastest, n.fp->slideSpeed, 0.5f) << "no faster than the slide";
+  n.w.stepSeconds(1.0);
+  EXPECT_LT(n.pies(), 0.1f) << "at the foot";
+  EXPECT_LT(n.posicion().z, 0.6f);
+  EXPECT_EQ(n.w.log().warningsAndErrors(), 0) << n.w.log().dump();
+}
+
 }  // namespace

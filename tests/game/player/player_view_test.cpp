@@ -24,6 +24,7 @@
 #include "game/player/JG_Vision.h"
 #include "game/puzzles/dron/DR_Dron.h"
 #include "tests/support/headless_world.h"
+#include "tests/support/player_rig.h"
 
 namespace {
 
@@ -185,30 +186,34 @@ TEST(JgControlador, ActionsForTheObjectInViewReachWhatTheRaySees) {
 // A player with every reference the catch, the respawn and the vent move use.
 class JugadorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    w.world().layers().setName(8, "Estatico");
-    estado = &w.add<ES_EstadoEscena>("estado");
-    cartera = &w.add<IT_Cartera>("cartera");
-    ojos = &w.add<EN_Vision>("ojos");
-    enemigo = &w.add<EN_Enemigo>("enemigo");
+  JugadorTest()
+      : rig({.frameTime = 1.0 / 64,
+             .spawn = {0, 1, 0},
+             .floor = false,
+             .footSteps = false,
+             .scene = [this](casa::test::PlayerRig& r) { Escena(r.w); },
+             .extend = [this](casa::test::PlayerRig& r) { Jugador(r); }}),
+        w(rig.w) {
+    w.step();
+  }
+  void Escena(casa::test::HeadlessWorld& mundo) {
+    estado = &mundo.add<ES_EstadoEscena>("estado");
+    cartera = &mundo.add<IT_Cartera>("cartera");
+    ojos = &mundo.add<EN_Vision>("ojos");
+    enemigo = &mundo.add<EN_Enemigo>("enemigo");
     enemigo->vision = ojos;
-    morir = &w.add<JG_AnimacionMorir>("muerte");
-    respawn = &w.create("respawn").transform();
+    morir = &mundo.add<JG_AnimacionMorir>("muerte");
+    respawn = &mundo.create("respawn").transform();
     respawn->setPosition({5, 1, -3});
     respawn->setEulerAngles({0, 90, 0});
-
-    w.world().beginBatch();
-    cuerpo = &w.create("jugador");
-    cuerpo->transform().setPosition({0, 1, 0});
-    cabeza = &w.create("cabeza", cuerpo);
-    camara = &cabeza->addComponent<engine::Camera>();
-    oido = &cabeza->addComponent<engine::AudioListener>();
-    cuerpo->addComponent<engine::CharacterController>();
-    cuerpo->addComponent<FP_Input>().UseMobileInput = false;
-    fp = &cuerpo->addComponent<FP_Controller>();
-    look = &cuerpo->addComponent<FP_CameraLook>();
-    look->PlayerHead = &cabeza->transform();
-    look->headBob.MainCamera = &cabeza->transform();
+  }
+  void Jugador(casa::test::PlayerRig& r) {
+    cuerpo = r.player;
+    cabeza = r.head;
+    camara = r.camera->getComponent<engine::Camera>();
+    oido = &r.camera->addComponent<engine::AudioListener>();
+    fp = r.controller;
+    look = r.look;
     jugador = &cuerpo->addComponent<JG_Jugador>();
     jugador->fp_Controller = fp;
     jugador->fp_CameraLook = look;
@@ -217,12 +222,9 @@ class JugadorTest : public ::testing::Test {
     jugador->jugadorAnimacionMorir = morir;
     jugador->enemigo = enemigo;
     jugador->puntoResucitacion = respawn;
-    w.world().endBatch();
-    w.step();
   }
   bool Bloqueado() const { return !fp->enabled() && !look->enabled(); }
 
-  casa::test::HeadlessWorld w{1.0 / 64};
   ES_EstadoEscena* estado = nullptr;
   IT_Cartera* cartera = nullptr;
   EN_Vision* ojos = nullptr;
@@ -236,6 +238,8 @@ class JugadorTest : public ::testing::Test {
   FP_Controller* fp = nullptr;
   FP_CameraLook* look = nullptr;
   JG_Jugador* jugador = nullptr;
+  casa::test::PlayerRig rig;
+  casa::test::HeadlessWorld& w;
 };
 
 TEST_F(JugadorTest, TheSetUpPublishesCameraAndListener) {

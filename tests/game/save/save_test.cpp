@@ -89,7 +89,8 @@ TEST_F(SaveTest, FirstReadWritesTheDefaultRecordAndARestartLoadsIt) {
   for (const char* nombre : {"Archivo", "dato", "ES_Datos", "skinsMuñeco_Desbloqueado",
                              "skinsMuñeco_Seleccionado", "cartas_Desbloqueado"})
     EXPECT_TRUE(contiene(bytes, nombre)) << nombre;
-  EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), {}), 1) << "no temporary is left";
+  // The progress file and the two advert-settings files.
+  EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), {}), 3) << "no temporary is left";
 
   // Later reads only return the controller.
   fs::remove(fichero());

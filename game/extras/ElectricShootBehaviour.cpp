@@ -1,0 +1,5 @@
+#include "game/extras/ElectricShootBehaviour.h"
+
+CASA_REFLECT(ElectricShootBehaviour, "ElectricShootBehaviour") {
+  t.field("impactEffect", &ElectricShootBehaviour::impactEffect);
+}

@@ -1,0 +1,6 @@
+#include "game/extras/interChem.h"
+
+CASA_REFLECT(interChem, "interChem") {
+  t.field("isInRange", &interChem::isInRange);
+  t.field("InteractAction", &interChem::InteractAction);
+}
