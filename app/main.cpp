@@ -16,8 +16,8 @@
 
 namespace {
 
-// Loaded when --scene names none: the playable test level until the menu exists.
-constexpr const char* defaultScene = "casa_prueba";
+// Loaded when --scene names none: the game starts in the menu.
+constexpr const char* defaultScene = "menu";
 
 int runHeadless(const casa::Options& options) {
   engine::FrameLoop loop(std::make_unique<engine::VirtualClock>());

@@ -67,7 +67,8 @@ class Behaviour : public Component {
   friend class World;
   bool enabled_ = true;
   bool started_ = false;
-  bool live_ = false;  // onEnable was the last of onEnable/onDisable to run
+  bool live_ = false;    // onEnable was the last of onEnable/onDisable to run
+  bool listed_ = false;  // in the world's live list, which drops the no longer live lazily
 };
 
 }  // namespace engine

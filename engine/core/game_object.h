@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +15,27 @@ namespace engine {
 
 class Scene;
 class World;
+
+namespace detail {
+// Classes that declare their own type table (CASA_TYPE) are found by walking the instance's
+// table chain; anything else (interfaces, unreflected subclasses) falls back to the language.
+template <class T>
+concept OwnTypeTable = std::is_base_of_v<Component, T> && requires {
+  T::staticType();
+} && std::is_same_v<decltype(&T::type), const TypeInfo& (T::*)() const>;
+
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (OwnTypeTable<T>) {
+    const TypeInfo& wanted = T::staticType();
+    for (const TypeInfo* t = &c->type(); t; t = t->base)
+      if (t == &wanted) return static_cast<T*>(c);
+    return nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace detail
 
 class GameObject : public Object {
  public:
@@ -50,7 +72,7 @@ class GameObject : public Object {
   T* getComponent() const {
     for (const auto& c : components_)
       if (c->isAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::componentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -58,7 +80,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (const auto& c : components_)
       if (c->isAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
     return out;
   }
   // Self first, then children depth-first in sibling order.

@@ -72,7 +72,10 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) {
     detachFromParent();
   } else if (oldScene) {
-    std::erase(oldScene->roots_, &gameObject());
+    // Objects are made as roots and then parented: the one to find is most often the last.
+    auto& roots = oldScene->roots_;
+    if (auto it = std::find(roots.rbegin(), roots.rend(), &gameObject()); it != roots.rend())
+      roots.erase(std::next(it).base());
   }
   parent_ = newParent;
   if (parent_) {
@@ -87,8 +90,9 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     setRotation(worldRot);
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                          safeDiv(worldScale.z, parentScale.z));
+    localScale_ =
+        Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                safeDiv(worldScale.z, parentScale.z));
   }
   touch();
   world().onParentChanged(gameObject(), oldScene);

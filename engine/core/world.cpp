@@ -39,10 +39,8 @@ World::~World() {
   std::vector<GameObject*> roots;
   for (auto& s : scenes_) roots.insert(roots.end(), s->roots_.begin(), s->roots_.end());
   roots.insert(roots.end(), kept_->roots_.begin(), kept_->roots_.end());
-  for (auto* root : roots) {
-    markDestroyed(*root);
-    finishDestroy(*root);
-  }
+  for (auto* root : roots) markDestroyed(*root);
+  finishDestroy(roots);
   objects_.clear();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
 }
@@ -183,17 +181,32 @@ void World::updateLive(Behaviour& b) {
   if (shouldLive == b.live_) return;
   b.live_ = shouldLive;
   if (shouldLive) {
-    live_.push_back(&b);
-    liveDirty_ = true;
+    if (!b.listed_) {
+      b.listed_ = true;
+      live_.push_back(&b);
+      liveDirty_ = true;
+    }
     guarded(b, "onEnable", [&b] { b.onEnable(); });
     if (!b.started_) pendingStarts_.emplace_back(&b);
   } else {
-    std::erase(live_, &b);
+    // Erasing each one at once would make switching off a whole scene quadratic.
+    liveStale_ = true;
     guarded(b, "onDisable", [&b] { b.onDisable(); });
   }
 }
 
+void World::dropStaleLive() {
+  if (!liveStale_) return;
+  liveStale_ = false;
+  std::erase_if(live_, [](Behaviour* b) {
+    if (b->live_) return false;
+    b->listed_ = false;
+    return true;
+  });
+}
+
 void World::collectLive() {
+  dropStaleLive();
   if (!liveDirty_) return;
   std::stable_sort(live_.begin(), live_.end(), [](const Behaviour* a, const Behaviour* b) {
     return stepOrder(a, b, a->sequence_, b->sequence_);
@@ -288,7 +301,7 @@ void World::finishDestroy(Component& c) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     if (b->live_) {
       b->live_ = false;
-      std::erase(live_, b);
+      liveStale_ = true;
       guarded(*b, "onDisable", [b] { b->onDisable(); });
     }
     scheduler_.stopAll(*b);
@@ -300,23 +313,32 @@ void World::finishDestroy(Component& c) {
   }
 }
 
-void World::finishDestroy(GameObject& go) {
+void World::finishDestroy(GameObject& go) { finishDestroy(std::vector<GameObject*>{&go}); }
+
+void World::finishDestroy(const std::vector<GameObject*>& roots) {
   std::vector<GameObject*> tree;
-  forEachInTree(go, [&tree](GameObject& g) { tree.push_back(&g); });
+  for (auto* root : roots) forEachInTree(*root, [&tree](GameObject& g) { tree.push_back(&g); });
   for (auto* g : tree)
     for (const auto& c : g->components_) finishDestroy(*c);
-  // Components' teardown may have reparented; detach the root from whatever holds it now.
-  if (go.transform_->parent()) {
-    go.transform_->detachFromParent();
-  } else if (go.scene_) {
-    std::erase(go.scene_->roots_, &go);
+  const std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
+  // Components' teardown may have reparented; detach each root from whatever holds it now.
+  std::vector<Scene*> holders;
+  for (auto* root : roots) {
+    if (root->transform_->parent()) {
+      root->transform_->detachFromParent();
+    } else if (root->scene_ &&
+               std::find(holders.begin(), holders.end(), root->scene_) == holders.end()) {
+      holders.push_back(root->scene_);
+    }
+    root->scene_ = nullptr;
   }
-  go.scene_ = nullptr;
-  std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
-  // Destroys queued for anything in the tree would point at freed memory once it goes.
+  for (Scene* scene : holders)
+    std::erase_if(scene->roots_, [&](GameObject* g) { return doomed.count(g) > 0; });
+  // Destroys queued for anything in the trees would point at freed memory once they go.
   std::erase_if(pendingObjectDestroys_, [&](GameObject* g) { return doomed.count(g) > 0; });
   std::erase_if(pendingComponentDestroys_,
                 [&](Component* c) { return doomed.count(&c->gameObject()) > 0; });
+  dropStaleLive();
   std::erase_if(objects_, [&](const auto& p) { return doomed.count(p.get()) > 0; });
 }
 
@@ -324,9 +346,10 @@ void World::runDeferredDestroys() {
   while (!pendingComponentDestroys_.empty() || !pendingObjectDestroys_.empty()) {
     auto components = std::move(pendingComponentDestroys_);
     pendingComponentDestroys_.clear();
+    for (Component* c : components) finishDestroy(*c);
+    dropStaleLive();
     for (Component* c : components) {
       GameObject& go = c->gameObject();
-      finishDestroy(*c);
       std::erase_if(go.components_, [c](const auto& p) { return p.get() == c; });
     }
     auto objects = std::move(pendingObjectDestroys_);
@@ -342,7 +365,7 @@ void World::runDeferredDestroys() {
         ancestorQueued = queued.count(&t->gameObject()) > 0;
       if (!ancestorQueued && seen.insert(go).second) roots.push_back(go);
     }
-    for (GameObject* go : roots) finishDestroy(*go);
+    finishDestroy(roots);
   }
 }
 
@@ -358,7 +381,7 @@ void World::unloadScenes() {
   // Every component hears onDisable while references into the old scenes still resolve.
   for (auto* root : roots) deactivateTree(*root);
   for (auto* root : roots) markDestroyed(*root);
-  for (auto* root : roots) finishDestroy(*root);
+  finishDestroy(roots);
   scenes_.clear();
 }
 

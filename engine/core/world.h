@@ -102,7 +102,7 @@ class World {
         [&](GameObject& go) {
           for (const auto& c : go.components())
             if (c->isAlive())
-              if (auto* t = dynamic_cast<T*>(c.get())) {
+              if (auto* t = detail::componentAs<T>(c.get())) {
                 found = t;
                 return false;
               }
@@ -118,7 +118,7 @@ class World {
         [&](GameObject& go) {
           for (const auto& c : go.components())
             if (c->isAlive())
-              if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+              if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
           return true;
         },
         includeInactive);
@@ -178,7 +178,11 @@ class World {
   void markDestroyed(GameObject& object);
   static void forEachInTree(GameObject& root, const std::function<void(GameObject&)>& visit);
   void finishDestroy(GameObject& object);
+  // Tears the trees down first, then frees them in one pass over each list.
+  void finishDestroy(const std::vector<GameObject*>& roots);
   void finishDestroy(Component& component);
+  // Drops what is no longer live from the live list; before any of it may be freed.
+  void dropStaleLive();
   void eraseObject(GameObject& object);
   void collectLive();
 
@@ -192,7 +196,8 @@ class World {
   int nextSceneHandle_ = 1;
   std::uint64_t nextSequence_ = 1;
 
-  std::vector<Behaviour*> live_;  // enabled and active, in step order
+  std::vector<Behaviour*> live_;  // enabled and active, in step order, and some no longer live
+  bool liveStale_ = false;
   bool liveDirty_ = false;
   std::vector<Ref<Behaviour>> pendingStarts_;
   std::vector<GameObject*> pendingObjectDestroys_;

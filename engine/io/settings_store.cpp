@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/json_nesting.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,8 @@ void SettingsStore::reload() {
   std::string text, why;
   nlohmann::json doc;
   if (readWholeFile(file_, text, why, maxFileBytes)) {
-    doc = nlohmann::json::parse(text, nullptr, false);
+    std::string deep;
+    if (checkJsonNesting(text, deep)) doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) why = "'" + file_.string() + "' is not a settings file";
   }
   if (!why.empty()) {

@@ -1,8 +1,8 @@
 #include "engine/net/image.h"
 
-#include <stb_image.h>
+#include <utility>
 
-#include <climits>
+#include "engine/io/picture.h"
 
 namespace engine {
 
@@ -15,38 +15,14 @@ Image Image::placeholder() {
 }
 
 bool decodeImage(std::string_view bytes, Image& out, std::string& error, std::size_t maxPixels) {
-  out = Image::placeholder();
-  if (bytes.empty() || bytes.size() > INT_MAX) {
-    error = bytes.empty() ? "no picture bytes" : "picture bytes too long";
+  DecodedPicture picture;
+  if (!decodePicture(bytes, picture, error, maxPixels)) {
+    out = Image::placeholder();
     return false;
   }
-  if (!bytes.starts_with("\x89PNG\r\n\x1a\n") && !bytes.starts_with("\xff\xd8\xff")) {
-    error = "not a PNG or JPEG picture";
-    return false;
-  }
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
-  int width = 0, height = 0, channels = 0;
-  // Size first, so an oversized picture is refused before any pixel memory is taken.
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
-    error = std::string("not a picture: ") + stbi_failure_reason();
-    return false;
-  }
-  if (width <= 0 || height <= 0 ||
-      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > maxPixels) {
-    error = "picture of " + std::to_string(width) + "x" + std::to_string(height) +
-            " pixels is over the cap of " + std::to_string(maxPixels);
-    return false;
-  }
-  stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-  if (!pixels) {
-    error = std::string("broken picture: ") + stbi_failure_reason();
-    return false;
-  }
-  out.width = width;
-  out.height = height;
-  out.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
-  stbi_image_free(pixels);
+  out.width = picture.width;
+  out.height = picture.height;
+  out.rgba = std::move(picture.rgba);
   return true;
 }
 

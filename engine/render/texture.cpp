@@ -1,13 +1,12 @@
 #include "engine/render/texture.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/io/picture.h"
 #include "engine/math/mathf.h"
 
 namespace engine {
@@ -75,34 +74,17 @@ bool Texture::loadRgba(int width, int height, std::span<const std::uint8_t> rgba
 }
 
 bool Texture::loadImage(std::span<const std::uint8_t> bytes, std::string& error) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-    error = bytes.empty() ? "no image bytes" : "image data too large";
+  DecodedPicture picture;
+  if (!decodePicture(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     picture, error, static_cast<std::size_t>(maxPixelCount)))
     return false;
-  }
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
-  int w = 0, h = 0, channels = 0;
-  // Read the header first so an oversized picture is refused before it is decoded.
-  if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
-    error = std::string("not a readable image (") + stbi_failure_reason() + ")";
-    return false;
-  }
-  if (w <= 0 || h <= 0 || !validSize(w, h, error)) {
-    if (error.empty()) error = "image has no pixels";
-    return false;
-  }
-  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(data, length, &w, &h, &channels, 4), stbi_image_free);
-  if (!decoded) {
-    error = std::string("image decode failed (") + stbi_failure_reason() + ")";
-    return false;
-  }
+  const int w = picture.width, h = picture.height;
   // Images are stored top row first; ours start at the bottom.
   const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
   std::vector<std::uint8_t> flipped(rowBytes * static_cast<std::size_t>(h));
   for (int row = 0; row < h; ++row)
     std::memcpy(flipped.data() + rowBytes * static_cast<std::size_t>(h - 1 - row),
-                decoded.get() + rowBytes * static_cast<std::size_t>(row), rowBytes);
+                picture.rgba.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
   return loadRgba(w, h, flipped, error);
 }
 

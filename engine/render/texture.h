@@ -35,7 +35,7 @@ class Texture : public Asset {
   // bytes. Rows run bottom-up.
   static std::shared_ptr<Texture> fromRgba(int width, int height,
                                            std::span<const std::uint8_t> rgba, std::string& error);
-  // PNG or JPEG (anything stb_image reads). Empty with `error` set when undecodable or too big.
+  // PNG or JPEG. Empty with `error` set when undecodable or too big.
   static std::shared_ptr<Texture> fromImageBytes(std::span<const std::uint8_t> bytes,
                                                  std::string& error);
   // Replace the contents in place; on failure the texture is left as it was.

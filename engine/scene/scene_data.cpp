@@ -168,7 +168,7 @@ std::unique_ptr<SceneData> SceneData::read(std::string_view sceneName, const Lay
             (Assets::contentRoot() / "scenes").string();
     return nullptr;
   }
-  if (!readWholeFile(file, text, error)) return nullptr;
+  if (!readWholeFile(file, text, error, maxFileBytes)) return nullptr;
   return parse(text, "scenes/" + std::string(sceneName) + ".json", layers, error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,12 @@ namespace engine {
 // is known good before anything in the world changes, so a bad file fails cleanly.
 class SceneData {
  public:
+  // Caps far above any real scene (a few hundred objects in under 100 KB), so that a hostile or
+  // runaway file fails with an error naming it instead of eating memory.
+  static constexpr std::size_t maxFileBytes = std::size_t{16} << 20;  // a scene or template
+  static constexpr std::size_t maxObjects = 100'000;
+  static constexpr std::size_t maxTemplateInstances = 10'000;
+
   ~SceneData();
   SceneData(const SceneData&) = delete;
   SceneData& operator=(const SceneData&) = delete;

@@ -29,7 +29,7 @@ void SceneLoadOperation::advance(World& world) {
   switch (stage_) {
     case Stage::reading: {
       std::filesystem::path file;
-      if (!SceneData::scenePath(sceneName_, file) || !readWholeFile(file, text_, error))
+      if (!SceneData::scenePath(sceneName_, file) || !readWholeFile(file, text_, error, SceneData::maxFileBytes))
         return fail("cannot load scene '" + sceneName_ + "': " + error);
       stage_ = Stage::parsing;
       return;

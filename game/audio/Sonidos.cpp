@@ -1,5 +1,7 @@
 #include "game/audio/Sonidos.h"
 
+#include "game/audio/MS_MusicaPersecucion.h"
+
 CASA_REFLECT(Sonidos, "Sonidos") {
   t.field("puerta_abriendose", &Sonidos::puerta_abriendose);
   t.field("puerta_cerrandose", &Sonidos::puerta_cerrandose);

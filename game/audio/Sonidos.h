@@ -7,7 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/audio/MS_MusicaPersecucion.h"
+
+class MS_MusicaPersecucion;
 
 // The level's shared clips and long-running sources, filled in the scene. Each caller picks
 // its own clip and volume.

@@ -11,7 +11,7 @@ CASA_REFLECT(EN_Sensor, "EN_Sensor") {
   t.field("distanciaMinima", &EN_Sensor::distanciaMinima);
 }
 
-void EN_Sensor::awake() {
+void EN_Sensor::start() {
   if (!enemigo) logError("field 'enemigo' is not set; it does nothing");
 }
 

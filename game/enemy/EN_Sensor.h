@@ -18,7 +18,7 @@ class EN_Sensor : public engine::Behaviour {
 
   bool DronDetectado() const { return dronDetectado; }
 
-  void awake() override;
+  void start() override;
   void update() override;
 
  private:

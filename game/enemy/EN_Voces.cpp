@@ -23,11 +23,14 @@ CASA_REFLECT(EN_Voces, "EN_Voces") {
   t.op("MusicaPersecucion", &EN_Voces::MusicaPersecucion);
 }
 
-void EN_Voces::awake() {
+// Checked at start, so that a component made in code can be filled in before its first frame.
+void EN_Voces::start() {
   if (!enemigo) logError("field 'enemigo' is not set");
   if (!audioEnemigo) logError("field 'audioEnemigo' is not set; no line plays");
   if (!musicaPersecucion)
-    logError("field 'musicaPersecucion' is not set; the chase music stays silent");
+    if (const Sonidos* s = Sonidos::sonidos.get()) musicaPersecucion = s->musicaPersecucion;
+  if (!musicaPersecucion)
+    logError("field 'musicaPersecucion' is not set and the level's Sonidos has none either");
   Comprobar(vocesEspañol, "vocesEspañol");
   Comprobar(vocesIngles, "vocesIngles");
 }
@@ -110,6 +113,7 @@ void EN_Voces::ReproducirVoz(bool forzarVoz, float probabilidad) {
 
 void EN_Voces::RepetirVoz() { ReproducirVoz(false, 100); }
 
+// The switch goes to the level's chase music, as the respawn's does; the volume to ours.
 MS_MusicaPersecucion* EN_Voces::Musica() const {
   if (const Sonidos* s = Sonidos::sonidos.get())
     if (MS_MusicaPersecucion* m = s->musicaPersecucion.get()) return m;

@@ -41,7 +41,7 @@ class EN_Voces : public engine::Behaviour {
   // The repeat after a line: another line of the current action, if the source is quiet.
   void RepetirVoz();
 
-  void awake() override;
+  void start() override;
   void update() override;
 
  private:

@@ -41,7 +41,7 @@ engine::Routine DemoNetwork::GetData(std::string url) {
     const auto peticion = engine::WebRequest::getText(world(), url, this);
     co_await peticion;
     if (!peticion->succeeded()) {
-      logError("the picture document " + ES_ImagenRemota::Fallo(*peticion));
+      ES_ImagenRemota::Informar(*this, "the picture document", *peticion);
       if (ES_ImagenRemota::FalloDeRed(*peticion)) ES_ImagenRemota::Poner(myRenderer, NoConnect);
       co_return;
     }
@@ -61,7 +61,7 @@ engine::Routine DemoNetwork::GetImage(std::string url) {
     ES_ImagenRemota::Poner(myRenderer, std::move(textura));
     co_return;
   }
-  logError("the start picture " + ES_ImagenRemota::Fallo(*peticion));
+  ES_ImagenRemota::Informar(*this, "the start picture", *peticion);
   if (ES_ImagenRemota::FalloDeRed(*peticion)) ES_ImagenRemota::Poner(myRenderer, NoConnect);
 }
 
@@ -73,18 +73,21 @@ engine::Routine DemoNetwork::GetDataArrancador(std::string url, MiembroDatos mie
     const auto peticion = engine::WebRequest::getText(world(), url, this);
     co_await peticion;
     if (!peticion->succeeded()) {
-      ErrorArrancador("the picture document " + ES_ImagenRemota::Fallo(*peticion));
+      ES_ImagenRemota::Informar(*this, "the picture document", *peticion);
+      AvisarArrancador();
       co_return;
     }
     std::string error;
     if (!peticion->readJson(datos, error)) {
-      ErrorArrancador("the picture document '" + url + "' is not valid: " + error);
+      logError("the picture document '" + url + "' is not valid: " + error);
+      AvisarArrancador();
       co_return;
     }
   }
   const std::string direccion = datos.*miembro;
   if (direccion.empty()) {
-    ErrorArrancador("the picture document '" + url + "' gives no " + nombre);
+    logError("the picture document '" + url + "' gives no " + nombre);
+    AvisarArrancador();
     co_return;
   }
   co_await GetImageS(direccion, renderer);
@@ -97,11 +100,10 @@ engine::Routine DemoNetwork::GetImageS(std::string url, engine::Ref<engine::Rend
     ES_ImagenRemota::Poner(renderer, std::move(textura));
     co_return;
   }
-  logError("the picture " + ES_ImagenRemota::Fallo(*peticion));
+  ES_ImagenRemota::Informar(*this, "the picture", *peticion);
 }
 
-void DemoNetwork::ErrorArrancador(const std::string& motivo) {
-  logError(motivo);
+void DemoNetwork::AvisarArrancador() {
   ES_Leyenda::Observar(*this, OnError);
   ErrorBad.invoke();
 }

@@ -40,5 +40,5 @@ class DemoNetwork : public engine::Behaviour {
   engine::Routine GetDataArrancador(std::string url, MiembroDatos miembro, const char* nombre,
                                     engine::Ref<engine::Renderer> renderer);
   engine::Routine GetImageS(std::string url, engine::Ref<engine::Renderer> renderer);
-  void ErrorArrancador(const std::string& motivo);
+  void AvisarArrancador();
 };

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/net/web_address.h"
 #include "engine/render/material.h"
 
 std::shared_ptr<engine::Texture> ES_ImagenRemota::Textura(const engine::WebRequest& peticion) {
@@ -39,4 +42,16 @@ std::string ES_ImagenRemota::Fallo(const engine::WebRequest& peticion) {
 
 bool ES_ImagenRemota::FalloDeRed(const engine::WebRequest& peticion) {
   return peticion.error() == engine::WebError::network;
+}
+
+void ES_ImagenRemota::Informar(const engine::Component& quien, const std::string& que,
+                               const engine::WebRequest& peticion) {
+  std::string porque;
+  const bool sinConexion = FalloDeRed(peticion) && engine::isWebAddress(peticion.url(), porque);
+  const std::string texto = que + " " + Fallo(peticion);
+  if (sinConexion)
+    engine::Log::info(std::string(quien.type().name) + " on '" + quien.gameObject().name +
+                      "': " + texto);
+  else
+    quien.logError(texto);
 }

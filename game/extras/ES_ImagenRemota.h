@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/net/web_request.h"
 #include "engine/render/renderer.h"
@@ -20,6 +21,10 @@ class ES_ImagenRemota {
                     std::shared_ptr<engine::Texture> textura);
   // "<address>: <what went wrong>", for the log.
   static std::string Fallo(const engine::WebRequest& peticion);
+  // Logs a failed request for `quien`: no connection is what a phone meets offline and goes to
+  // the message log; a refused address or an answer that is no good is an error.
+  static void Informar(const engine::Component& quien, const std::string& que,
+                       const engine::WebRequest& peticion);
   // A failure of the connection itself (no connection, no answer, a refused address), as
   // opposed to an answer that is no good.
   static bool FalloDeRed(const engine::WebRequest& peticion);

@@ -1,6 +1,7 @@
 #include "game/extras/ES_Leyenda.h"
 
 #include "game/hud/UI_Canvas.h"
+#include "game/hud/UI_Observacion.h"
 
 bool ES_Leyenda::Observar(const engine::Component& quien, const std::string& texto) {
   UI_Canvas* canvas = UI_Canvas::canvas.get();

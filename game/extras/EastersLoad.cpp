@@ -18,6 +18,6 @@ engine::Routine EastersLoad::LoadImgCoroutine() {
     ES_ImagenRemota::Poner(thisRenderer, std::move(textura));
     co_return;
   }
-  logError("the easter-egg picture " + ES_ImagenRemota::Fallo(*peticion));
+  ES_ImagenRemota::Informar(*this, "the easter-egg picture", *peticion);
   if (ES_ImagenRemota::FalloDeRed(*peticion)) ES_ImagenRemota::Poner(thisRenderer, NoConnect);
 }

@@ -20,7 +20,7 @@ engine::Routine SpecialEasterEgg::LoadImgCoroutine() {
     ES_ImagenRemota::Poner(thisRendrer, std::move(textura));
     co_return;
   }
-  logError("the easter-egg picture " + ES_ImagenRemota::Fallo(*peticion));
+  ES_ImagenRemota::Informar(*this, "the easter-egg picture", *peticion);
   ES_Leyenda::Observar(*this, ErrorInfo);
   ErrorBad.invoke();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/core/ES_Utilidades.h"
+#include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Interactivo.h"
 
 CASA_REFLECT(UI_Canvas, "UI_Canvas") {

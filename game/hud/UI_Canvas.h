@@ -4,9 +4,10 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/hud/UI_Observacion.h"
 #include "game/interaction/Boton.h"
 #include "game/interaction/TipoAccion.h"
+
+class UI_Observacion;
 
 // The HUD hub: switches the action buttons' objects on and off by action set. Each button
 // shows or hides its own image by its own test.

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "game/interaction/IT_Interactivo.h"

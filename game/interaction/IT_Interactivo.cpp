@@ -1,6 +1,7 @@
 #include "game/interaction/IT_Interactivo.h"
 
 #include "engine/core/log.h"
+#include "game/hud/FloatingUINew.h"
 #include "game/hud/UI_Canvas.h"
 
 CASA_REFLECT(IT_Interactivo, "IT_Interactivo") {

@@ -5,8 +5,9 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/hud/FloatingUINew.h"
 #include "game/interaction/TipoAccion.h"
+
+class FloatingUINew;
 
 // Base of everything the player (or the enemy) can act on. An action arrives as one call of
 // Interaccionar; on-screen buttons send each action twice, pressed then released.

@@ -15,6 +15,7 @@
 #include "game/core/ES_Utilidades.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/hud/UI_Canvas.h"
+#include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/interaction/OJ_Posicion.h"

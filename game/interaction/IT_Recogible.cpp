@@ -14,6 +14,8 @@
 #include "game/core/ES_Utilidades.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/hud/UI_Canvas.h"
+#include "game/hud/FloatingUINew.h"
+#include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/OJ_Contenido.h"
 #include "game/player/JG_Jugador.h"

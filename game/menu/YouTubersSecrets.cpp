@@ -169,7 +169,7 @@ engine::Routine YouTubersSecrets::LoadImgCodigo10() {
       logError("has no RendererMy to show the picture of code 10 on");
     co_return;
   }
-  logError("the picture of code 10 " + ES_ImagenRemota::Fallo(*peticion));
+  ES_ImagenRemota::Informar(*this, "the picture of code 10", *peticion);
   ES_Leyenda::Observar(*this, ErrorInfo);
   ErrorBad.invoke();
 }

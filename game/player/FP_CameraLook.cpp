@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -60,11 +61,15 @@ void FP_CameraLook::onEnable() {
   rotationY = PlayerHead ? -ES_Utilidades::Angulo(PlayerHead->localEulerAngles().x) : 0.0f;
 }
 
+void FP_CameraLook::onDisable() { engine::Cursor::of(world()).setLocked(false); }
+
 void FP_CameraLook::update() {
   if (!controller || !controller->canControl) return;
   const float dt = time().deltaTime();
   // A paused frame turns nothing: the smoothed look would otherwise be applied again each frame.
   if (dt <= 0.0f) return;
+  // The desktop look turns by the mouse's motion: the cursor is held in the window meanwhile.
+  engine::Cursor::of(world()).setLocked(!fpInput || !fpInput->UseMobileInput);
   ReadLook();
   sensitivity = fpInput && fpInput->Shoot() ? ShootSensitivity : LookSensitivity;
   FollowCapsule();

@@ -33,6 +33,7 @@ class FP_CameraLook : public engine::Behaviour {
   void awake() override;
   void start() override;
   void onEnable() override;
+  void onDisable() override;
   void update() override;
   void fixedUpdate() override;
 

@@ -1,11 +1,11 @@
 #include "engine/animation/detail/json_reader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/atomic_file.h"
+#include "engine/io/json_nesting.h"
 
 namespace engine::animation_detail {
 namespace {
@@ -22,6 +22,8 @@ void fail(std::string_view where, std::string_view what) {
 }
 
 Json parseText(std::string_view text, std::string_view where) {
+  std::string error;
+  if (!checkJsonNesting(text, error)) fail(where, "invalid JSON (" + error + ")");
   try {
     return Json::parse(text.begin(), text.end(), nullptr, true, true);
   } catch (const Json::parse_error& e) {
@@ -30,15 +32,9 @@ Json parseText(std::string_view text, std::string_view where) {
 }
 
 bool readFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot open the file";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
+  // Controllers and timelines are a few KB; the cap keeps a hostile file out of memory.
+  constexpr std::size_t maxFileBytes = std::size_t{4} << 20;
+  return readWholeFile(file, text, error, maxFileBytes);
 }
 
 void requireObject(const Json& j, std::string_view where) {

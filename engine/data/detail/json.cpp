@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/io/json_nesting.h"
+
 namespace engine::data_detail {
 
 bool parseJson(std::string_view text, Json& out, std::string& error) {
+  if (!checkJsonNesting(text, error)) {
+    error = "JSON " + error;
+    return false;
+  }
   try {
     out = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
     return true;

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/io/atomic_file.h"
 #include "engine/scene/detail/data.h"
+#include "engine/scene/scene_data.h"
 
 namespace engine::scene_detail {
 namespace {
@@ -73,6 +74,9 @@ ObjectPlan PlanReader::readObject(const Json& j, const std::string& file, const 
       file + ": " + (parentPath.empty() ? "a root object" : "a child of " + inQuotes(parentPath));
   if (!j.is_object()) fail(where + ": expected an object, got " + std::string(jsonKind(j)));
   if (depth_ >= maximumDepth) fail(where + ": objects nested too deeply");
+  if (++objects_ > SceneData::maxObjects)
+    fail(where + ": more than " + std::to_string(SceneData::maxObjects) +
+         " objects in one scene, templates' included");
   ++depth_;
   struct Leave {
     int& depth;
@@ -124,6 +128,10 @@ ObjectPlan PlanReader::readInstance(const Json& j, const std::string& file,
   requireKnownKeys(
       j, {"id", "template", "name", "tag", "layer", "active", "transform", "overrides"}, where);
   const std::string path = readText(j, "template", where);
+  // Templates that each hold two of the next one grow exponentially with few small files.
+  if (++instances_ > SceneData::maxTemplateInstances)
+    fail(where + ": more than " + std::to_string(SceneData::maxTemplateInstances) +
+         " template instances in one scene");
   const std::string instanceId =
       j.contains("id") ? readId(j, where) : "~" + std::to_string(++anonymous_);
   ObjectPlan plan = readTemplate(path, joinId(scope, instanceId), parentPath, where);
@@ -147,7 +155,7 @@ ObjectPlan PlanReader::readTemplate(const std::string& path, const std::string& 
   std::filesystem::path file;
   std::string text, error;
   if (!Assets::resolve(path, file)) fail(where + ": bad content path");
-  if (!readWholeFile(file, text, error)) fail(where + ": " + error);
+  if (!readWholeFile(file, text, error, SceneData::maxFileBytes)) fail(where + ": " + error);
   Json doc;
   if (!parseJson(text, doc, error)) fail(path + ": " + error);
   templates_.push_back(path);

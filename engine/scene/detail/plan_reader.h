@@ -3,6 +3,7 @@
 // Internal to the scene module: turns the objects of a scene or template file into plans,
 // expanding templates and their overrides.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class PlanReader {
   std::vector<std::string> templates_;  // being expanded, to catch a template that holds itself
   int depth_ = 0;
   int anonymous_ = 0;
+  std::size_t objects_ = 0;    // read so far, templates' included
+  std::size_t instances_ = 0;  // template instances expanded so far
 };
 
 // A layer by name from `layers`, or by number 0-31.

@@ -128,3 +128,36 @@ TEST_F(LifecycleTest, UnloadingDropsDestroysQueuedForTheUnloadedObjects) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.destroy"), 2);
 }
 }  // namespace
+
+namespace {
+struct Tally : engine::Behaviour {
+  static inline int disabled = 0;
+  static inline int destroyed = 0;
+  void onDisable() override { ++disabled; }
+  void onDestroy() override { ++destroyed; }
+};
+
+// Each removed root once cost a pass over every object, so a large scene took minutes to leave.
+TEST_F(LifecycleTest, RemovingManyRootsTakesTimeInProportion) {
+  constexpr int roots = 100'000;
+  {
+    casa::test::HeadlessWorld big;
+    std::vector<engine::GameObject*> made;
+    for (int i = 0; i < roots; ++i) {
+      made.push_back(&big.create("root"));
+      made.back()->addComponent<Tally>();
+      big.create("child", made.back()).addComponent<Tally>();
+    }
+    big.step();
+    for (int i = 0; i < roots; i += 2) big.world().destroy(*made[i]);
+    big.step();
+    EXPECT_EQ(Tally::destroyed, roots);
+    EXPECT_EQ(big.world().activeScene().roots().size(), std::size_t{roots / 2});
+    big.world().unloadScenes();
+    EXPECT_EQ(Tally::destroyed, 2 * roots);
+    for (int i = 0; i < roots / 2; ++i) big.create("root").addComponent<Tally>();
+  }
+  EXPECT_EQ(Tally::destroyed, 2 * roots + roots / 2);
+  EXPECT_EQ(Tally::disabled, Tally::destroyed);
+}
+}  // namespace

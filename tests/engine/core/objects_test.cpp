@@ -153,3 +153,35 @@ TEST(Reflection, ClassesThatReferToEachOtherRegister) {
   EXPECT_EQ(C::staticType().findField("b")->type->target()->name, "test.cycle.B");
 }
 }  // namespace cycle
+
+namespace lookup {
+struct Base : engine::Behaviour {
+  CASA_TYPE(Base, engine::Behaviour)
+};
+struct Derived : Base {
+  CASA_TYPE(Derived, Base)
+};
+struct Unreflected : Derived {};  // reports Derived's table: found through the language
+struct Other : engine::Behaviour {
+  CASA_TYPE(Other, engine::Behaviour)
+};
+CASA_REFLECT(Base, "test.lookup.Base") {}
+CASA_REFLECT(Derived, "test.lookup.Derived") {}
+CASA_REFLECT(Other, "test.lookup.Other") {}
+
+TEST(Searches, ByTypeTableAlongTheBaseChain) {
+  casa::test::HeadlessWorld w;
+  auto& go = w.create("go");
+  auto& derived = go.addComponent<Derived>();
+  auto& unreflected = go.addComponent<Unreflected>();
+  auto& base = go.addComponent<Base>();
+  EXPECT_EQ(go.getComponent<Base>(), &derived);
+  EXPECT_EQ(go.getComponents<Base>(), (std::vector<Base*>{&derived, &unreflected, &base}));
+  EXPECT_EQ(go.getComponents<Derived>(), (std::vector<Derived*>{&derived, &unreflected}));
+  EXPECT_EQ(go.getComponent<Unreflected>(), &unreflected);
+  EXPECT_EQ(go.getComponent<engine::Behaviour>(), &derived);
+  EXPECT_EQ(go.getComponent<engine::Transform>(), &go.transform());
+  EXPECT_EQ(go.getComponent<Other>(), nullptr);
+  EXPECT_EQ(w.world().findObjectOfType<Unreflected>(), &unreflected);
+}
+}  // namespace lookup

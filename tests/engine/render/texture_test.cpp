@@ -67,15 +67,41 @@ TEST(TextureTest, BadInputIsRefusedAndLeavesTheTextureAsItWas) {
   const std::vector<std::uint8_t> garbage{1, 2, 3, 4, 5, 6, 7, 8};
   auto truncated = png;
   truncated.resize(png.size() / 2);
+  const auto setBigEndian = [](std::vector<std::uint8_t>& bytes, std::size_t at, int bytesLong,
+                               std::uint32_t value) {
+    for (int i = bytesLong - 1; i >= 0; --i, value >>= 8)
+      bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
+  };
+  // A decoder that trusts a chunk's length asks for that much memory before reading it.
+  auto greedy = png;
+  setBigEndian(greedy, 33, 4, 0x7fffffff);  // the chunk after IHDR
+  auto vast = png;
+  setBigEndian(vast, 16, 4, 30000);
+  setBigEndian(vast, 20, 4, 30000);
+  auto vastJpeg = casa::test::ContentDir::jpeg(std::vector<Color32>(4, red), 2, 2);
+  for (std::size_t i = 2; i + 9 < vastJpeg.size(); ++i)
+    if (vastJpeg[i] == 0xff && vastJpeg[i + 1] == 0xc0) {
+      setBigEndian(vastJpeg, i + 5, 2, 60000);
+      setBigEndian(vastJpeg, i + 7, 2, 60000);
+      break;
+    }
+  // Pixel data that inflates to 4 MB for a picture that declares one pixel.
+  auto bomb = casa::test::ContentDir::png(std::vector<Color32>(1024 * 1024, red), 1024, 1024);
+  setBigEndian(bomb, 16, 4, 1);
+  setBigEndian(bomb, 20, 4, 1);
   struct Case {
     const char* label;
     std::vector<std::uint8_t> bytes;
     const char* mentions;
   };
-  const Case cases[] = {{"empty", {}, "no image"},
-                        {"garbage", garbage, "not a readable image"},
-                        {"over the cap", huge, "pixel cap"},
-                        {"truncated", truncated, "image"}};
+  const Case cases[] = {{"empty", {}, "no picture bytes"},
+                        {"garbage", garbage, "not a PNG or JPEG"},
+                        {"over the cap", huge, "picture too large: 8192x8192"},
+                        {"truncated", truncated, "broken picture"},
+                        {"chunk claiming 2 GiB", greedy, "claims 2147483647 bytes"},
+                        {"30000 square", vast, "picture too large: 30000x30000"},
+                        {"60000 square JPEG", vastJpeg, "picture too large: 60000x60000"},
+                        {"inflates past its size", bomb, "broken picture"}};
   Texture t(1, 1, white);
   for (const auto& c : cases) {
     std::string error;

@@ -213,6 +213,68 @@ TEST_F(SceneReaderTest, FailingSettingsSectionLeavesTheLoadedSceneAlone) {
   EXPECT_EQ(w.world().find("New"), nullptr);
 }
 
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Each hostile file is generated small; each once crashed the game, hung it or ate all memory.
+TEST_F(SceneReaderTest, HostileFilesHitACapNamingTheFileAndChangeNothing) {
+  ASSERT_NE(load(R"({"objects": [{"name": "Survivor"}]})"), nullptr);
+  // Templates that hold two of the next one: 2^25 objects from 26 small files.
+  for (int i = 0; i < 25; ++i) {
+    const std::string next =
+        R"({"template": "templates/double)" + std::to_string(i + 1) + R"(.json"})";
+    content.write("templates/double" + std::to_string(i) + ".json",
+                  R"({"name": "L", "children": [)" + next + "," + next + "]}");
+  }
+  content.write("templates/double25.json", R"({"name": "Leaf"})");
+  std::string crowd = R"({"name": "Crowd", "children": [)";
+  for (int i = 0; i < 1000; ++i) crowd += std::string(i ? "," : "") + "{}";
+  content.write("templates/crowd.json", crowd + "]}");
+  content.write(
+      "templates/deep.json",
+      R"({"name": "Deep", "components": [{"type": "test.Everything", "fields": {"label": )" +
+          nested(90'000) + "}}]}");
+  std::string crowds = R"({"objects": [)";
+  for (int i = 0; i < 101; ++i)
+    crowds += std::string(i ? "," : "") + R"({"template": "templates/crowd.json"})";
+  const struct {
+    const char* what;
+    std::string json;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"deep settings section",
+       R"({"settings": {"test.strict": )" + nested(55'000) + "}}",
+       {"scenes/test.json", "nested deeper than 512 levels (line 1)"}},
+      {"deep field value",
+       R"({"objects": [{"name": "A", "components": [{"type": "test.Everything", "fields": {"label": )" +
+           nested(90'000) + "}}]}]}",
+       {"scenes/test.json", "nested deeper than 512"}},
+      {"deep template",
+       R"({"objects": [{"template": "templates/deep.json"}]})",
+       {"templates/deep.json", "nested deeper than 512"}},
+      {"doubling templates",
+       R"({"objects": [{"template": "templates/double0.json"}]})",
+       {"templates/double", "more than 10000 template instances in one scene"}},
+      {"too many objects", crowds + "]}", {"templates/crowd.json", "more than 100000 objects"}},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(load(c.json, &error), nullptr) << c.what;
+    for (const auto& m : c.mentions)
+      EXPECT_NE(error.find(m), std::string::npos) << c.what << ": " << error;
+  }
+  EXPECT_NE(w.world().find("Survivor"), nullptr);
+  EXPECT_EQ(w.world().scenes().size(), 1u);
+
+  // An oversized scene is refused before it is read.
+  content.write("scenes/huge.json", "{}");
+  std::filesystem::resize_file(content.root() / "scenes/huge.json",
+                               engine::SceneData::maxFileBytes + 1);
+  std::string error;
+  EXPECT_EQ(engine::SceneData::read("huge", w.world().layers(), error), nullptr);
+  EXPECT_NE(error.find("huge.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("over the cap"), std::string::npos) << error;
+}
+
 struct BadScene {
   const char* what;
   const char* json;

@@ -81,12 +81,15 @@ class EscenaExtras {
     ASSERT_TRUE(hecho()) << "never finished\n" << w.log().dump();
   }
 
-  // Until every transfer is over, and then a few frames for the routines to act on them.
+  // Until no transfer has run for a few frames, so the routines have acted on every answer
+  // and started no other request.
   void esperarDescargas() {
     auto& cliente = engine::HttpClient::of(w.world());
-    w.step();
-    esperar([&] { return cliente.activeCount() == 0; });
-    w.step(3);
+    int quietos = 0;
+    esperar([&] {
+      if (cliente.activeCount() != 0) return (quietos = 0) != 0;
+      return ++quietos > 3;
+    });
   }
 
   HeadlessWorld w;

@@ -1,86 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/math/mathf.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_path.h"
-#include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scene_manager.h"
-#include "game/player/FP_Controller.h"
-#include "tests/support/headless_world.h"
+#include "tests/game/house/casa_fixture.h"
 
 namespace {
 
 using engine::Vector3;
 
-struct Caja {
-  float x0, x1, z0, z1;
-  bool contiene(Vector3 p) const { return p.x > x0 && p.x < x1 && p.z > z0 && p.z < z1; }
-};
-
-// Rooms on the plan (x, z); the basement lies under the hall and the kitchen.
-constexpr Caja kSala{-5, 5, -9, -1};
-constexpr Caja kCocina{5, 12, -9, -1};
-constexpr Caja kCine{-12, -5, -9, -1};
-constexpr Caja kDormitorio{-12, -3, 1.5f, 9};
-constexpr Caja kSotano{-4, 11, -9, -1};
-constexpr float kSueloSotano = -3.5f;
-
-// The house played on the desktop's keys and mouse; one physics step per frame.
-struct Casa {
-  casa::test::HeadlessWorld w{0.02};
-  engine::GameObject* jugador = nullptr;
-  engine::CharacterController* capsula = nullptr;
-
-  void cargar() {
-    ASSERT_TRUE(engine::SceneManager::of(w.world()).loadScene("casa")) << w.log().dump();
-    const FP_Controller* fp = w.world().findObjectOfType<FP_Controller>();
-    ASSERT_NE(fp, nullptr);
-    jugador = &fp->gameObject();
-    capsula = jugador->getComponent<engine::CharacterController>();
-    ASSERT_NE(capsula, nullptr);
-    w.step(25);  // lands
-  }
-
-  engine::Input& input() { return engine::Input::of(w.world()); }
-  Vector3 posicion() const { return jugador->transform().position(); }
-  float pies() const { return posicion().y + capsula->center.y - capsula->height * 0.5f; }
-
-  // Walks to a point of the plan by the look axis and the forward axis only: turns in place
-  // while the heading is far off, walks while steering otherwise. False on a timeout.
-  bool caminarHasta(float x, float z, double segundos = 12) {
-    const int frames = static_cast<int>(segundos / w.frameTime());
-    bool llego = false;
-    for (int i = 0; i < frames && !llego; ++i) {
-      const Vector3 p = posicion();
-      const float dx = x - p.x;
-      const float dz = z - p.z;
-      if (dx * dx + dz * dz < 0.3f * 0.3f) {
-        llego = true;
-        break;
-      }
-      const Vector3 f = jugador->transform().forward();
-      const float rumbo = std::atan2(f.x, f.z) * engine::mathf::rad2Deg;
-      const float deseado = std::atan2(dx, dz) * engine::mathf::rad2Deg;
-      const float error = engine::mathf::deltaAngle(rumbo, deseado);
-      input().setAxis("Mouse X", std::clamp(error / 60.0f, -1.0f, 1.0f));
-      input().setAxis("Vertical", std::abs(error) < 25 ? 1.0f : 0.0f);
-      w.step();
-    }
-    input().clearAxis("Vertical");
-    input().clearAxis("Mouse X");
-    w.step(15);
-    return llego;
-  }
-};
+using casa::test::Caja;
+using casa::test::Casa;
+using casa::test::kCine;
+using casa::test::kCocina;
+using casa::test::kDormitorio;
+using casa::test::kSala;
+using casa::test::kSotano;
+using casa::test::kSueloSotano;
 
 TEST(Casa, LoadsCleanWithTheMainCameraOnThePlayerInTheHall) {
   Casa c;
@@ -89,9 +31,21 @@ TEST(Casa, LoadsCleanWithTheMainCameraOnThePlayerInTheHall) {
   EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
   engine::Camera* camara = engine::Camera::main(c.w.world());
   ASSERT_NE(camara, nullptr);
-  EXPECT_TRUE(camara->transform().isChildOf(c.jugador->transform()));
+  EXPECT_TRUE(camara->transform().isChildOf(c.player->transform()));
   EXPECT_TRUE(kSala.contiene(c.posicion()));
   EXPECT_NEAR(c.pies(), 0, 0.1f) << "standing on the hall floor";
+}
+
+// Stations the difficulty leaves out are switched off: look among inactive objects too.
+const engine::GameObject* buscar(const engine::World& mundo, const std::string& nombre) {
+  const engine::GameObject* hallado = nullptr;
+  mundo.forEachObject(
+      [&](engine::GameObject& o) {
+        if (o.name == nombre) hallado = &o;
+        return hallado == nullptr;
+      },
+      true);
+  return hallado;
 }
 
 TEST(Casa, HookObjectsStandInTheirRooms) {
@@ -114,10 +68,7 @@ TEST(Casa, HookObjectsStandInTheirRooms) {
   ASSERT_NO_FATAL_FAILURE(c.cargar());
   for (const Gancho& g : ganchos) {
     SCOPED_TRACE(g.nombre);
-    // The exit door switches off the station groups out of play: those count as well.
-    const engine::GameObject* o = nullptr;
-    for (const auto* t : c.w.world().findObjectsOfType<engine::Transform>(true))
-      if (!o && t->gameObject().name == g.nombre) o = &t->gameObject();
+    const engine::GameObject* o = buscar(c.w.world(), g.nombre);
     ASSERT_NE(o, nullptr);
     const Vector3 p = o->transform().position();
     EXPECT_TRUE(g.sala.contiene(p)) << p.x << ", " << p.z;
@@ -185,21 +136,30 @@ TEST(Casa, HallToBasementPathTakesTheStairsAndTheLockedRoomIsCarvedOff) {
     return p.x > -1.6f && p.x < 4.9f && p.z > -2.6f && p.z < -1.1f;
   })) << "through the stair well";
 
+  // From the corridor or the hall; the length bound tells the short way from the detour.
   struct Destino {
     const char* sala;
-    Vector3 punto;
+    Vector3 desde, hasta;
     engine::NavMeshPathStatus estado;
+    float largoMaximo;
   };
+  constexpr auto completa = engine::NavMeshPathStatus::complete;
+  constexpr auto parcial = engine::NavMeshPathStatus::partial;
+  const Vector3 pasillo{0, 0, 0.25f};
+  const Vector3 sala{0, 0, -5};
   const std::vector<Destino> destinos = {
-      {"bedroom, behind the animated door", {-8, 0, 5}, engine::NavMeshPathStatus::complete},
-      {"cinema, behind the plain door", {-10, 0, -3}, engine::NavMeshPathStatus::complete},
-      {"storeroom, locked with the key", {0, 0, 5}, engine::NavMeshPathStatus::partial},
-      {"bathroom, jammed", {8, 0, 5}, engine::NavMeshPathStatus::partial},
+      {"bedroom, behind the animated door", pasillo, {-8, 0, 5}, completa, 12},
+      {"cinema, behind the plain door", pasillo, {-10, 0, -3}, completa, 13},
+      {"storeroom, locked with the key", pasillo, {0, 0, 5}, parcial, 100},
+      {"bathroom, jammed", pasillo, {8, 0, 5}, parcial, 100},
+      {"cinema, through the hall's arch", sala, {-6.5f, 0, -5}, completa, 7.5f},
+      {"kitchen, through the hall's arch", sala, {6.5f, 0, -5}, completa, 7.5f},
   };
   for (const Destino& d : destinos) {
     SCOPED_TRACE(d.sala);
-    ASSERT_TRUE(engine::NavMesh::calculatePath(mundo, {0, 0, 0.25f}, d.punto, ruta));
+    ASSERT_TRUE(engine::NavMesh::calculatePath(mundo, d.desde, d.hasta, ruta));
     EXPECT_EQ(ruta.status, d.estado);
+    EXPECT_LT(ruta.length(), d.largoMaximo);
   }
 }
 
@@ -213,7 +173,7 @@ TEST(Casa, ThePlayerWalksFromTheHallIntoTheKitchenAndDownToTheBasement) {
 
   ASSERT_TRUE(c.caminarHasta(-3, -3.5f)) << "back across the hall";
   ASSERT_TRUE(c.caminarHasta(-3, -1.85f)) << "to the head of the stairs";
-  ASSERT_TRUE(c.caminarHasta(5.8f, -1.85f, 15)) << "down the stairs";
+  ASSERT_TRUE(c.caminarHasta(5.8f, -1.85f)) << "down the stairs";
   ASSERT_TRUE(c.caminarHasta(3, -6)) << "into the basement";
   EXPECT_TRUE(kSotano.contiene(c.posicion()));
   EXPECT_NEAR(c.pies(), kSueloSotano, 0.1f) << "on the basement floor";

@@ -26,7 +26,6 @@
 #include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_Tags.h"
 #include "game/enemy/EN_Enemigo.h"
-#include "game/hud/ES_Controles.h"
 #include "game/hud/UI_Canvas.h"
 #include "game/hud/UI_Observacion.h"
 #include "game/interaction/IT_Cajon.h"
@@ -37,7 +36,6 @@
 #include "game/interaction/IT_PuertaA.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/interaction/OJ_Posicion.h"
-#include "game/player/JG_Vision.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -708,13 +706,13 @@ TEST_F(PuertasTest, ElCajonSeDeslizaYSuenaAlAbrirYAlCerrar) {
 
 // --- The test level, as a player meets it ---
 
+// The level's start state; the doors, the key and the drawer are played through input in the
+// level's own test.
 class CasaPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(engine::SceneManager::of(w.world()).loadScene("casa_prueba"));
     w.step(3);
-    jugador = w.world().find("Jugador");
-    ASSERT_NE(jugador, nullptr);
   }
   template <class T>
   T& En(const std::string& nombre) {
@@ -722,25 +720,10 @@ class CasaPrueba : public ::testing::Test {
     EXPECT_NE(o, nullptr) << nombre;
     return *o->getComponent<T>();
   }
-  // Walks the player's capsule straight ahead for a second; returns where it got to.
-  Vector3 Caminar(const Vector3& paso) {
-    auto* cc = jugador->getComponent<engine::CharacterController>();
-    for (int i = 0; i < 50; ++i) {
-      cc->move(paso / 50.0f);
-      w.step();
-    }
-    return jugador->transform().position();
-  }
-  void Tocar(TipoAccion accion) {
-    ES_Controles::controles->Click(accion, false);
-    ES_Controles::controles->Click(accion, true);
-  }
   casa::test::HeadlessWorld w{0.02};
-  engine::GameObject* jugador = nullptr;
 };
 
-TEST_F(CasaPrueba, LasPuertasSeAbrenConLaAccionYDejanPasar) {
-  // Items took distinct spawn points.
+TEST_F(CasaPrueba, LosObjetosTomanLugaresDistintosYElLavaderoEmpiezaAbierto) {
   std::vector<engine::Transform*> lugares;
   for (const char* item : {"Botella", "Lata", "Azúcar", "Llave"}) {
     engine::Transform* padre = En<IT_Recogible>(item).transform().parent();
@@ -748,53 +731,8 @@ TEST_F(CasaPrueba, LasPuertasSeAbrenConLaAccionYDejanPasar) {
     for (auto* otro : lugares) EXPECT_NE(otro, padre) << item;
     lugares.push_back(padre);
   }
-
-  // In front of the kitchen door, which blocks the way until it is used.
-  jugador->transform().setPosition({0, 1, 2.6f});
-  w.step(2);
-  auto& cocina = En<IT_Puerta>("Puerta Cocina");
-  EXPECT_EQ(jugador->getComponentInChildren<JG_Vision>()->ElementoEnVista.get(), &cocina);
-  EXPECT_LT(Caminar({0, 0, 3}).z, 4.0f);
-  Tocar(TipoAccion::Recoger);
-  EXPECT_TRUE(cocina._abierta);
-  w.stepSeconds(3.6);
-  EXPECT_GT(Caminar({0, 0, 3}).z, 5.0f) << "through the open doorway";
-
-  // The laundry door is open from the start; the jammed one only speaks.
   EXPECT_TRUE(En<IT_Puerta>("Puerta Lavadero")._abierta);
-  auto& atascada = En<IT_Puerta>("Puerta Atascada");
-  atascada.Interaccionar(TipoAccion::Recoger, false);
-  w.stepSeconds(0.3);
-  EXPECT_EQ(En<engine::Text>("Texto").text, "La puerta está atascada.");
-  EXPECT_FALSE(atascada._abierta);
-
-  // The key from its spot opens the closet and stays in the hand.
-  auto& llave = En<IT_Recogible>("Llave");
-  llave.Interaccionar(TipoAccion::Recoger, false);
-  auto& armario = En<IT_Puerta>("Puerta Armario");
-  armario.Interaccionar(TipoAccion::Recoger, false);
-  EXPECT_TRUE(armario._abierta);
-  EXPECT_FALSE(armario.navMeshObstacle->enabled());
-  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), &llave);
-
-  // The drawer brings out the diskette hidden in it; the bedroom door swings by its animator.
-  IT_Recogible* disquete = nullptr;
-  for (auto* i : w.world().findObjectsOfType<IT_Recogible>(true))
-    if (i->name() == "Disquete") disquete = i;
-  ASSERT_TRUE(disquete && !disquete->gameObject().activeSelf());
-  En<IT_Cajon>("Cajon").Interaccionar(TipoAccion::Recoger, false);
-  EXPECT_TRUE(disquete->gameObject().activeSelf());
-  auto& dormitorio = En<IT_DoorAnim>("Puerta Dormitorio");
-  dormitorio.Interaccionar(TipoAccion::Recoger, false);
-  w.stepSeconds(2);
-  EXPECT_NEAR(IT_Puerta::AnguloEnEje(dormitorio.transform(), 1), 90, 1e-3);
-
-  // The key is thrown and lands.
-  Tocar(TipoAccion::Soltar);
-  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), nullptr);
-  w.stepSeconds(2);
-  EXPECT_FALSE(llave.Cayendo()) << "it reached a floor";
-  EXPECT_EQ(En<EN_Enemigo>("Enemigo").RuidosOidos().size(), 1u);
+  EXPECT_FALSE(En<IT_Puerta>("Puerta Cocina")._abierta);
   EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
 }
 

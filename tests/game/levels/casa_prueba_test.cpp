@@ -10,9 +10,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
+#include "game/enemy/EN_Enemigo.h"
 #include "game/interaction/IT_Cartera.h"
+#include "game/interaction/IT_DoorAnim.h"
 #include "game/interaction/IT_Puerta.h"
+#include "game/interaction/IT_Recogible.h"
 #include "game/interaction/OJ_ParaTirar.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/FP_FootSteps.h"
@@ -138,6 +143,14 @@ TEST(CasaPruebaJugando, FOpensTheKitchenDoorThePlayerWalksThroughAndClimbsTheSta
   ASSERT_TRUE(c.walk({2.5f, 0, 7.0f}));
   ASSERT_TRUE(c.walk({2.5f, 0, 10.8f}, 0.4f));
   EXPECT_NEAR(c.feet() - floor, 0.9f, 0.02f) << "on the landing";
+  auto& jammed = c.get<IT_Puerta>("Puerta Atascada");
+  ASSERT_TRUE(c.walk({2.5f, 0, 11.2f}));
+  ASSERT_TRUE(c.lookAt({2.5f, 2.0f, 12}));
+  c.tap(KeyCode::f);
+  c.w.stepSeconds(0.3);
+  EXPECT_EQ(c.get<engine::Text>("Texto").text, "La puerta está atascada.")
+      << "the jammed door speaks";
+  EXPECT_FALSE(jammed._abierta);
   ASSERT_TRUE(c.walk({2.5f, 0, 7.0f})) << "and down again";
   EXPECT_NEAR(c.feet(), floor, 0.02f);
   EXPECT_GE(c.heardFrom(c.steps("Escalera")), 1) << "steps on the stair";
@@ -177,6 +190,70 @@ TEST(CasaPruebaJugando, FPicksUpTheItemInViewAndZThrowsItAlongTheView) {
   EXPECT_FALSE(item->Cayendo()) << "it landed";
   EXPECT_LT(item->transform().position().y, 0.4f) << "on the floor";
   EXPECT_GT((item->transform().position() - at).magnitude(), 2.0f);
+  EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
+}
+
+// The key from the kitchen table opens the closet in the bedroom; the chest's drawer brings out
+// the diskette; the key thrown down is heard by the enemy.
+TEST(CasaPruebaJugando, TheKeyFromTheTableOpensTheClosetAndTheDrawerShowsTheDiskette) {
+  Casa c;
+  ASSERT_TRUE(c.load("casa_prueba"));
+  auto& key = c.get<IT_Recogible>("Llave");
+  const engine::Transform* spot = key.transform().parent();
+  ASSERT_TRUE(spot && spot->gameObject().name == "Lugar Mesa") << "the level's seed";
+
+  ASSERT_TRUE(c.walk({0, 0, 2.8f}));
+  ASSERT_TRUE(c.lookAt({0, 1.4f, 4}));
+  c.tap(KeyCode::f);
+  c.w.stepSeconds(3.6);
+  ASSERT_TRUE(c.walk({0, 0, 6.0f}));
+  ASSERT_TRUE(c.walk({-2, 0, 7.7f}));
+  ASSERT_TRUE(c.lookAt(key.transform().position()));
+  c.tap(KeyCode::f);
+  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), &key);
+
+  // Back to the hall, through the bedroom's animated door.
+  ASSERT_TRUE(c.walk({0, 0, 5.0f}));
+  ASSERT_TRUE(c.walk({0, 0, 2.0f}));
+  ASSERT_TRUE(c.walk({2.9f, 0, 0}));
+  auto& bedroom = c.get<IT_DoorAnim>("Puerta Dormitorio");
+  ASSERT_TRUE(c.lookAt({4, 1.4f, 0}));
+  EXPECT_EQ(c.vision->ElementoEnVista.get(), &bedroom);
+  c.tap(KeyCode::f);
+  c.w.stepSeconds(2);
+  EXPECT_NEAR(IT_Puerta::AnguloEnEje(bedroom.transform(), 1), 90, 1e-3);
+  ASSERT_TRUE(c.walk({7, 0, 0}));
+
+  // The closet opens to the key in hand, which stays there.
+  auto& closet = c.get<IT_Puerta>("Puerta Armario");
+  ASSERT_TRUE(c.walk({8.9f, 0, 0}));
+  ASSERT_TRUE(c.lookAt({10, 1.4f, 0}));
+  EXPECT_EQ(c.vision->ElementoEnVista.get(), &closet);
+  c.tap(KeyCode::f);
+  EXPECT_TRUE(closet._abierta);
+  EXPECT_FALSE(closet.navMeshObstacle->enabled());
+  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), &key);
+  c.w.stepSeconds(3.6);
+  ASSERT_TRUE(c.walk({11, 0, 0})) << "into the closet";
+
+  // The key thrown down lands and the enemy hears it.
+  ASSERT_TRUE(c.lookAt({11.5f, 0.5f, 0.5f}));
+  c.tap(KeyCode::z);
+  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), nullptr);
+  c.w.stepSeconds(2);
+  EXPECT_FALSE(key.Cayendo()) << "it reached a floor";
+  EXPECT_EQ(c.get<EN_Enemigo>("Enemigo").RuidosOidos().size(), 1u);
+
+  // The drawer of the chest by the bedroom's north wall.
+  IT_Recogible* diskette = nullptr;
+  for (auto* i : c.w.world().findObjectsOfType<IT_Recogible>(true))
+    if (i->name() == "Disquete") diskette = i;
+  ASSERT_TRUE(diskette && !diskette->gameObject().activeSelf());
+  ASSERT_TRUE(c.walk({8.5f, 0, 0}));
+  ASSERT_TRUE(c.walk({7, 0, 2.3f}));
+  ASSERT_TRUE(c.lookAt({7, 0.6f, 3.37f}));
+  c.tap(KeyCode::f);
+  EXPECT_TRUE(diskette->gameObject().activeSelf()) << "F on the drawer brings it out";
   EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
 }
 

@@ -152,7 +152,7 @@ TEST_F(Code10Test, AFailedPictureShowsTheErrorLineAndPutsNothing) {
     EXPECT_EQ(leyenda(), "No se pudo cargar la imagen");
     EXPECT_EQ(disparos, std::vector<std::string>{"ErrorBad"});
     EXPECT_EQ(textura(), nullptr);
-    EXPECT_EQ(e.w.log().count(engine::LogLevel::error), 1) << e.w.log().dump();
+    EXPECT_TRUE(e.w.log().contains("the picture of code 10 '" + url)) << e.w.log().dump();
   }
 }
 

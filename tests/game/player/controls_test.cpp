@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
@@ -143,6 +144,17 @@ TEST(FP_CameraLook, PitchStopsAtItsLimitsWhateverTheDrag) {
     const float sine = std::sin(c.pitch * engine::mathf::deg2Rad);
     EXPECT_NEAR(rig.headTransform().forward().y, sine, 1e-3f) << "the head looks along the pitch";
   }
+}
+
+TEST(FP_CameraLook, TheDesktopLookHoldsTheCursorUntilTheLookIsSwitchedOff) {
+  casa::test::PlayerRig desktop;
+  desktop.w.step();
+  EXPECT_TRUE(engine::Cursor::of(desktop.w.world()).locked());
+  desktop.look->setEnabled(false);  // a movement lock, a menu
+  EXPECT_FALSE(engine::Cursor::of(desktop.w.world()).locked());
+
+  Rig touch;
+  EXPECT_FALSE(engine::Cursor::of(touch.w.world()).locked()) << "the touch controls need it";
 }
 
 TEST(FP_CameraLook, APauseWithAFingerOnThePadTurnsNothingAndBreaksNothing) {
