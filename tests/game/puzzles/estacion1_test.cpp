@@ -51,7 +51,7 @@ TEST(Estacion1, NoteOpensTheSafeAndTheDiamondOpensTheDoorWithOneReport) {
   ASSERT_TRUE(j.IrA(*diamante));
   j.Interactuar();
   EXPECT_EQ(j.EnMano(), diamante);
-  ASSERT_TRUE(j.IrA(*caja));
+  ASSERT_TRUE(j.IrA(*caja, 1.8f));  // its door now stands out from it
   j.Interactuar();
   j.w().stepSeconds(0.4);
   EXPECT_EQ(j.Leyenda(), "Necesitas la combinación.") << "open, but the note is not in hand";
