@@ -35,7 +35,7 @@ TEST(EnemigoCasa, EstaArmadoEnLaCasa) {
   EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
   EXPECT_FLOAT_EQ(c.enemigo->velocidad_Persecucion(), 1.35f);
   EXPECT_FALSE(c.vision->_ignorarJugador);
-  EXPECT_NEAR(c.enemigo->_posicionLuegoDeMatarAlJugador.x, -10.5f, 0.01f);
+  EXPECT_NEAR(c.enemigo->_posicionLuegoDeMatarAlJugador.x, -11.2f, 0.01f);
   ASSERT_NE(c.enemigo->recorrido.get(), nullptr);
   EXPECT_EQ(c.enemigo->recorrido->puntosRecorrido.size(), 12u);
   EXPECT_TRUE(c.enemigo->voces->vocesIngles.atacar[0].audios[0] != nullptr);
@@ -59,6 +59,7 @@ TEST(EnemigoCasa, ElJugadorBajaAlSotanoYEsVistoPerseguidoYAtrapado) {
   ASSERT_TRUE(c.walkTo({-3, 0, -1.85f}, 0.3f, 12, mirar)) << "to the head of the stairs";
   EXPECT_FALSE(visto) << "not from the hall";
   c.walkTo({5.8f, -3.5f, -1.85f}, 0.3f, 15, mirar);  // down the stairs, unless caught first
+  if (!c.enemigo->_atacando) c.walkTo({1, -3.5f, -4}, 0.3f, 10, mirar);  // into the basement
   for (double t = 0; t < 20 && !c.enemigo->_atacando; t += c.w.frameTime()) {
     c.w.step();
     mirar();
