@@ -52,6 +52,8 @@ struct Window::Impl {
   SDL_GLContext context = nullptr;
   sdl::InputTranslator input;
   bool fullscreen = false;
+  // Drivers without relative mode (offscreen) refuse it on every ask: say so once.
+  bool relativeMouseRefused = false;
 
   ~Impl() {
     if (context) SDL_GL_DeleteContext(context);
@@ -158,9 +160,11 @@ void Window::setFullscreen(bool on) {
 }
 
 void Window::setRelativeMouse(bool on) {
-  if (relativeMouse() == on) return;
-  if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) != 0)
+  if (relativeMouse() == on || (on && impl_->relativeMouseRefused)) return;
+  if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) != 0) {
+    impl_->relativeMouseRefused = on;
     Log::warning(sdlError("relative mouse mode"));
+  }
 }
 
 bool Window::relativeMouse() const { return SDL_GetRelativeMouseMode() == SDL_TRUE; }
