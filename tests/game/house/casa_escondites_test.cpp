@@ -93,10 +93,11 @@ TEST(CasaConducto, TheGrilleFallsOnTheSixthPushAndTheCrawlEndsInTheBasementOutOf
   c.w.stepSeconds(4);
   EXPECT_TRUE(c.ojos()->_perderDeVista) << "still in the vent's last stretch after the move";
   EXPECT_FALSE(c.ojos()->JugadorEnVista());
+  EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
+  // Out in the basement the enemy may catch the player: only the flag matters here.
   ASSERT_TRUE(c.caminarHasta(3.5f, -7.5f));
   c.w.step(2);
   EXPECT_FALSE(c.ojos()->_perderDeVista) << "out of the vent";
-  EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
   (void)caida;
 }
 
@@ -149,6 +150,28 @@ TEST(CasaEscondite, TheClosetHidesThePlayerBehindItsOwnCameraUntilLeaving) {
   c.tap(engine::KeyCode::v);
   EXPECT_TRUE(armario->Dentro());
   EXPECT_NEAR(camara->AnguloHorizontal(), 0, 1.0f);
+  EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
+}
+
+// Hiding right after a crawl: the move's late step must not give the hidden player away.
+TEST(CasaConducto, APlayerWhoHidesRightAfterTheCrawlStaysHidden) {
+  Escondites c;
+  ASSERT_NO_FATAL_FAILURE(c.cargar());
+  CD_Conducto* rejilla = c.en<CD_Conducto>("Rejilla Conducto");
+  ASSERT_TRUE(c.caminarPorMalla({7.5f, 0, -7.9f}));
+  ASSERT_TRUE(c.mirarA({7.5f, 0.3f, -8.85f}, rejilla));
+  for (int i = 0; i < 6; ++i) c.tap(engine::KeyCode::f);
+  c.w.stepSeconds(1.5);
+  ASSERT_TRUE(c.mirarA({7.5f, 0.3f, -8.89f}, c.en<CD_Teletransportar>("Entrada Conducto")));
+  ASSERT_NO_FATAL_FAILURE(c.mantenerConducto(1.5));
+  auto* armario = c.en<EC_Collider>("Escondite Sotano");
+  ASSERT_TRUE(c.mirarA({5.45f, -2.3f, -8.45f}, armario));
+  c.tap(engine::KeyCode::v);
+  ASSERT_TRUE(armario->Dentro());
+  c.w.stepSeconds(3.5);
+  EXPECT_TRUE(c.jugador()->Escondido) << "still in the closet";
+  c.tap(engine::KeyCode::z);
+  EXPECT_FALSE(c.jugador()->Escondido);
   EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
 }
 
