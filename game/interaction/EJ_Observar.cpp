@@ -45,7 +45,7 @@ void EJ_Observar::Interaccionar(TipoAccion accion, bool /*seSolto*/) {
   startRoutine(IniciarProceso());
 }
 
-void EJ_Observar::AccionSecundaria(std::string accion) {
+void EJ_Observar::AccionSecundaria(const std::string& accion) {
   if (accion == palabraSoltar) sosteniendo = false;
 }
 

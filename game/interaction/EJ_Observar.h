@@ -34,7 +34,7 @@ class EJ_Observar : public IT_Interactivo {
   bool cambioRapido = false;
 
   void Interaccionar(TipoAccion accion, bool seSolto) override;
-  void AccionSecundaria(std::string accion);
+  void AccionSecundaria(const std::string& accion);
   bool Observando() const { return observando; }
   bool Sosteniendo() const { return sosteniendo; }
 
