@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/enemy/EN_Enemigo.h"
+#include "game/enemy/SafeZone.h"
 #include "game/enemy/ZC_ZonasDeCrujido.h"
 #include "tests/support/level_player.h"
 
@@ -114,6 +116,20 @@ TEST(RuidosCasa, LaMunecaSuenaConElSorteo) {
   const auto oidos = c.Oidos(Evento::EscucharMuñeco);
   ASSERT_EQ(oidos.size(), 1u);
   EXPECT_LT((oidos[0] - entrada).magnitude(), 0.5f);
+}
+
+// The hall's safe zone plays its scripted moment when the player walks in.
+TEST(RuidosCasa, LaZonaSeguraReaccionaAlJugador) {
+  RuidosEnCasa c;
+  ASSERT_NO_FATAL_FAILURE(c.Cargar(Dificultad::Normal));
+  const auto* zona = c.w.world().findObjectOfType<SafeZone>();
+  ASSERT_NE(zona, nullptr);
+  const engine::Animator* animator = zona->myAnimator.get();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_FALSE(animator->currentStateInfo().isName(zona->safeTP));
+  ASSERT_TRUE(c.walkTo({-3.9f, 0, -8.0f}, 0.3f, 12));
+  c.w.step();
+  EXPECT_TRUE(animator->currentStateInfo().isName(zona->safeTP));
 }
 
 }  // namespace
