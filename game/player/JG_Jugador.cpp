@@ -90,6 +90,9 @@ void JG_Jugador::Obstaculo(bool estado) {
 }
 
 void JG_Jugador::Es_Atacado() {
+  // A catch while the death sequence of the last one runs is not a second catch.
+  if (const JG_AnimacionMorir* morir = jugadorAnimacionMorir.get(); morir && morir->EnCurso())
+    return;
   if (ES_EstadoEscena* estado = ES_EstadoEscena::estadoEscena.get())
     if (!estado->SinVidas()) estado->SumarVida();
   SoltarDron();

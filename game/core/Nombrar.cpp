@@ -1,0 +1,3 @@
+#include "game/core/Nombrar.h"
+
+CASA_REFLECT(Nombrar, "Nombrar") {}

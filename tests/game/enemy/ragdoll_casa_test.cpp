@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/ES_EstadoJuego.h"
+#include "game/enemy/EN_Enemigo.h"
+#include "game/enemy/EN_Ragdoll.h"
+#include "game/enemy/EN_Recorrido.h"
+#include "tests/support/level_player.h"
+
+namespace {
+
+using engine::Vector3;
+
+// The house on Extremo; the knock-down is started as the shotgun's hit starts it.
+struct RagdollEnCasa : casa::test::LevelPlayer {
+  EN_Enemigo* enemigo = nullptr;
+  EN_Ragdoll* ragdoll = nullptr;
+
+  void Cargar() {
+    w.add<ES_EstadoJuego>("Estado Juego").AsignarDificultad(ES_EstadoJuego::Dificultad::Extremo);
+    ASSERT_TRUE(load("casa"));
+    EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
+    enemigo = w.world().findObjectOfType<EN_Enemigo>();
+    ASSERT_NE(enemigo, nullptr);
+    ragdoll = enemigo->gameObject().getComponent<EN_Ragdoll>();
+    ASSERT_NE(ragdoll, nullptr);
+    ASSERT_EQ(ragdoll->huesos.size(), 9u);
+  }
+  engine::Rigidbody& Pelvis() const { return *ragdoll->huesos[0]; }
+  double ahora() { return w.world().time().timeAsDouble(); }
+  // Steps until `segundos` after `desde`.
+  void Hasta(double desde, double segundos) {
+    while (ahora() - desde < segundos) w.step();
+  }
+};
+
+// Down for the difficulty's 20 s as falling bones, 2.5 s of fade, then back at the zone point
+// farthest from where the player stands then, and patrolling 1 s later, bones and hands back.
+TEST(RagdollCasa, DerribadoSeLevantaEnElPuntoMasLejano) {
+  RagdollEnCasa c;
+  ASSERT_NO_FATAL_FAILURE(c.Cargar());
+  c.w.stepSeconds(1.0);
+  engine::Transform* padreManos = c.ragdoll->mano_I->parent();
+  const float alturaPelvis = c.Pelvis().transform().position().y;
+  const double t0 = c.ahora();
+  c.ragdoll->Activar_Ragdoll();
+  EXPECT_TRUE(c.enemigo->_neutralizado);
+  for (const auto& hueso : c.ragdoll->huesos) {
+    EXPECT_FALSE(hueso->isKinematic);
+    EXPECT_TRUE(hueso->useGravity);
+  }
+  EXPECT_EQ(c.ragdoll->mano_I->parent(), c.ragdoll->codo_I.get());
+  c.w.stepSeconds(2.0);
+  EXPECT_LT(c.Pelvis().transform().position().y, alturaPelvis - 0.3f) << "the body fell";
+  const Vector3 caido = c.enemigo->transform().position();
+
+  // The player walks across the hall while the enemy is down; a second shot is ignored.
+  ASSERT_TRUE(c.walkTo({-3, 0, -3.5f}, 0.3f, 12));
+  c.ragdoll->Activar_Ragdoll();
+  c.Hasta(t0, 22.4);
+  EXPECT_TRUE(c.enemigo->_neutralizado) << "still fading";
+  EXPECT_LT((c.enemigo->transform().position() - caido).magnitude(), 0.05f) << "the agent waits";
+
+  c.Hasta(t0, 22.6);
+  EXPECT_FALSE(c.enemigo->_neutralizado);
+  const Vector3 lejano = c.enemigo->recorrido->ObtenerPuntoMasLejano(c.position());
+  EXPECT_LT((c.enemigo->transform().position() - lejano).magnitude(), 0.3f);
+  for (const auto& hueso : c.ragdoll->huesos) EXPECT_TRUE(hueso->isKinematic);
+  EXPECT_EQ(c.ragdoll->mano_I->parent(), padreManos);
+  EXPECT_EQ(c.ragdoll->mano_D->parent(), padreManos);
+  EXPECT_TRUE(c.ragdoll->RagdollActivo()) << "not before 1 s more";
+
+  c.Hasta(t0, 23.6);
+  EXPECT_FALSE(c.ragdoll->RagdollActivo());
+  EXPECT_EQ(c.enemigo->estadoActual(), EN_Enemigo::Estado::Patrulla);
+  c.w.stepSeconds(0.5);
+  EXPECT_NEAR(c.Pelvis().transform().position().y,
+              c.enemigo->transform().position().y + (alturaPelvis - caido.y), 0.1f)
+      << "the pelvis stands with the body again";
+
+  // Knocked down again after the patrol resumed.
+  c.ragdoll->Activar_Ragdoll();
+  EXPECT_TRUE(c.ragdoll->RagdollActivo());
+  EXPECT_TRUE(c.enemigo->_neutralizado);
+}
+
+}  // namespace
