@@ -46,9 +46,10 @@ void ES_Anuncios_Controlador::Cargar_AnunciosPersonalizados() {
 template <class T>
 void ES_Anuncios_Controlador::Guardar(const std::string& llave, const T& registro, bool bloqueado) {
   if (bloqueado) {
-    engine::Log::error(std::string(prefijo) + "'" + llave +
-                       "' not saved, so that its unreadable file " +
-                       ES_Guardado::Fichero(llave).string() + " is not overwritten");
+    std::string mensaje(prefijo);
+    mensaje += "'" + llave + "' not saved, so that its unreadable file ";
+    mensaje += ES_Guardado::Fichero(llave).string() + " is not overwritten";
+    engine::Log::error(mensaje);
     return;
   }
   ES_Guardado::Guardar(llave, registro);
@@ -68,13 +69,17 @@ void ES_Anuncios_Controlador::Cargar(const std::string& llave, T& registro, bool
   const auto aparte = ES_Guardado::Apartar(llave, errorApartar);
   if (aparte.empty()) {
     bloqueado = true;
-    engine::Log::error(std::string(prefijo) + "the advert-settings file " + fichero +
-                       " is unreadable (" + error + ") and could not be kept aside (" +
-                       errorApartar + "); its default is used and not saved");
+    std::string mensaje(prefijo);
+    mensaje += "the advert-settings file " + fichero + " is unreadable (" + error;
+    mensaje += ") and could not be kept aside (" + errorApartar;
+    mensaje += "); its default is used and not saved";
+    engine::Log::error(mensaje);
     return;
   }
-  engine::Log::error(std::string(prefijo) + "the advert-settings file " + fichero +
-                     " is unreadable (" + error + "); it was kept as " + aparte.string() +
-                     " and its default written in its place");
+  // Appended piece by piece: GCC 12 reports a false overflow in the long temporary chain.
+  std::string mensaje(prefijo);
+  mensaje += "the advert-settings file " + fichero + " is unreadable (" + error;
+  mensaje += "); it was kept as " + aparte.string() + " and its default written in its place";
+  engine::Log::error(mensaje);
   ES_Guardado::Guardar(llave, registro);
 }
