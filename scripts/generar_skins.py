@@ -105,7 +105,23 @@ def boton(id_, nombre, etiqueta, pos, size, color, clic, extra=None, activo=True
     return objeto
 
 
-SECCION_COFRE = []
+SECCION_COFRE = [{
+    "id": "botonCofre", "name": "Boton Cofre",
+    "components": [
+        {"type": "RectTransform", "fields": {"anchoredPosition": [0, 0], "sizeDelta": [320, 120]}},
+        {"type": "Image", "fields": {"color": "#7a5a14ff"}},
+        {"type": "Button", "fields": {"targetGraphic": "botonCofre", "onClick": [
+            {"target": "cofre", "component": "SC_Cofre", "operation": "VideoRecompensadoCerrado",
+             "argument": True}]}},
+        {"type": "UI_Boton_Cofre", "fields": {"cofre": "cofre",
+                                              "visualizadorSkins": "visualizadorSkins",
+                                              "boton": "botonCofre"}}],
+    "children": [{"id": "botonCofre_texto", "name": "Texto", "components": [
+        {"type": "RectTransform",
+         "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Text", "fields": {"text": "Abrir cofre", "fontSize": 30,
+                                    "alignment": "middleCenter", "color": "#ffffffff",
+                                    "raycastTarget": False}}]}]}]
 
 
 def panel_skins():
@@ -128,6 +144,13 @@ def panel_skins():
         rect([-80 + i * 40, 0], [32, 32]),
         {"type": "Image", "fields": {"color": "#ffd228ff", "raycastTarget": False}}]}
         for i in range(5)]
+    # Closing the preview also leaves the chest view, when the chest showed it.
+    cerrar = boton("cerrarVistaPrevia", "Cerrar Vista Previa", "X", [210, 310], [70, 60],
+                   "#2b2b33ff", {"target": "visualizadorSkins",
+                                 "component": "UI_VisualizadorSkins", "operation": "Cerrar",
+                                 "argument": True})
+    cerrar["components"][2]["fields"]["onClick"].append(
+        {"target": "cofre", "component": "SC_Cofre", "operation": "Desactivar"})
     visualizador = {
         "id": "visualizadorSkins", "name": "Visualizador Skins",
         "components": [
@@ -166,10 +189,7 @@ def panel_skins():
                         "argument": 0}, activo=False),
                  boton("botonUsando", "Boton Usando", "En uso", [0, 0], [260, 70],
                        "#3a3a40ff", None, activo=False)]},
-            boton("cerrarVistaPrevia", "Cerrar Vista Previa", "X", [210, 310], [70, 60],
-                  "#2b2b33ff", {"target": "visualizadorSkins",
-                                "component": "UI_VisualizadorSkins", "operation": "Cerrar",
-                                "argument": True}),
+            cerrar,
         ]}
     def pestana(id_, etiqueta, x, esta, otra, otro_boton, defecto):
         return boton(id_, "Pestana " + etiqueta, etiqueta, [x, 250], [200, 50], "#ffffffff",
@@ -260,8 +280,8 @@ def pantallas():
              "// (kind by row); beside it the preview \"visualizadorSkins\" with name,\n"
              "// description, stars and the Use group \"usarSkin\". Written\n"
              "// by scripts/generar_skins.py. Instanced in the menu's holder panel_skins; needs\n"
-             "// the menu's \"botonSkins\" (UI_Boton_Tienda), \"fuenteClic1\", \"gorroMenu\" and\n"
-             "// the preview stage \"escenarioSkins\".\n", panel_skins())
+             "// the menu's \"botonSkins\" (UI_Boton_Tienda), \"fuenteClic1\", \"gorroMenu\", the\n"
+             "// preview stage \"escenarioSkins\" and the chest \"cofre\".\n", panel_skins())
     escribir("templates/menu/escenario_skins.json",
              "// The skins preview stage, away from the menu room: one model per kind (the doll\n"
              "// in three skinned parts) and the preview camera, drawn at the top of the preview\n"
