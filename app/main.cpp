@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,6 +21,33 @@ namespace {
 // Loaded when --scene names none: the game starts in the menu.
 constexpr const char* defaultScene = "menu";
 
+// Wall time of the scene load and of each frame, for --stats without a window.
+class HeadlessStats {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static double since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  void add(double ms) { frames_.push_back(ms); }
+  void print(const std::string& scene, double loadMs) {
+    if (frames_.empty()) return;
+    double total = 0.0;
+    for (double f : frames_) total += f;
+    std::sort(frames_.begin(), frames_.end());
+    const auto at = [this](double q) {
+      return frames_[std::min(frames_.size() - 1, static_cast<std::size_t>(q * frames_.size()))];
+    };
+    std::printf(
+        "stats: '%s' headless, load %.3f ms, %zu frames, average frame %.3f ms, median %.3f ms,"
+        " p99 %.3f ms\n",
+        scene.c_str(), loadMs, frames_.size(), total / static_cast<double>(frames_.size()), at(0.5),
+        at(0.99));
+  }
+
+ private:
+  std::vector<double> frames_;
+};
+
 int runHeadless(const casa::Options& options) {
   engine::FrameLoop loop(std::make_unique<engine::VirtualClock>());
   auto& clock = static_cast<engine::VirtualClock&>(loop.clock());
@@ -26,15 +55,21 @@ int runHeadless(const casa::Options& options) {
   if (options.seed) world.random().seed(*options.seed);
   auto& settings = engine::SettingsStore::of(world);
   const std::string scene = options.scene.empty() ? defaultScene : options.scene;
+  const auto loadStart = HeadlessStats::Clock::now();
   if (!engine::SceneManager::of(world).loadScene(scene)) return 1;
+  const double loadMs = HeadlessStats::since(loadStart);
+  HeadlessStats stats;
   constexpr double frameTime = 1.0 / 60.0;
   const int frames = options.frames >= 0    ? options.frames
                      : options.seconds >= 0 ? static_cast<int>(options.seconds / frameTime + 0.5)
                                             : 600;
   for (int i = 0; i < frames && !world.quitRequested; ++i) {
     clock.advance(frameTime);
+    const auto frameStart = HeadlessStats::Clock::now();
     loop.frame();
+    if (options.stats) stats.add(HeadlessStats::since(frameStart));
   }
+  if (options.stats) stats.print(scene, loadMs);
   engine::Log::info("headless run of '" + scene + "' ended after " +
                     std::to_string(world.time().frameCount) + " frames");
   return settings.save() ? 0 : 1;

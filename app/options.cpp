@@ -25,6 +25,7 @@ const char* usage() {
          "            [--fullscreen] [--help]\n"
          "  Opens a window when a display is available; otherwise, or with --headless,\n"
          "  runs the game without a window on a virtual clock at 60 frames per second.\n"
+         "  --scene opens content/scenes/NAME.json instead of the menu.\n"
          "  --screenshot renders offscreen (no display needed) at 60 frames per second of\n"
          "  game time and saves the last frame. --stats prints the average frame time.\n"
          "  In the window: F11 or Alt+Enter toggles fullscreen, Escape is the back key.\n";

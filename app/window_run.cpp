@@ -73,7 +73,8 @@ WindowRunResult runWindowed(const Options& options, const char* defaultScene, in
     if (offscreen)
       engine::Log::error("casa: cannot render offscreen: " + error);
     else
-      engine::Log::info("casa: no window (" + error + ")");
+      // A display answered, yet no window came: playing on without one must not pass unseen.
+      engine::Log::warning("casa: no window (" + error + ")");
     return WindowRunResult::noWindow;
   }
   // Figures of the work itself, not of the display's refresh.

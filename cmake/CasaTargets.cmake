@@ -55,3 +55,18 @@ function(casa_link_all_components target)
   endforeach()
   casa_link_whole(${target} ${libs} casa_game)
 endfunction()
+
+# The object model, behaviours and their handles are in nearly every game file: parsed once per
+# target instead of once per file. Off where ccache keeps the objects instead (the dev preset).
+function(casa_game_pch target)
+  if(CASA_PCH)
+    target_precompile_headers(${target} PRIVATE
+      <memory> <string> <vector> <functional>
+      "${PROJECT_SOURCE_DIR}/engine/core/behaviour.h"
+      "${PROJECT_SOURCE_DIR}/engine/core/game_object.h"
+      "${PROJECT_SOURCE_DIR}/engine/core/reflection.h"
+      "${PROJECT_SOURCE_DIR}/engine/core/transform.h"
+      "${PROJECT_SOURCE_DIR}/engine/core/world.h"
+      ${ARGN})
+  endif()
+endfunction()

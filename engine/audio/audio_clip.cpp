@@ -53,21 +53,29 @@ std::shared_ptr<Asset> loadClipAsset(const std::filesystem::path& file, std::str
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::fromPcm(std::string name, int channels, int frequency,
-                                              std::vector<std::int16_t> interleaved,
-                                              std::string& error) {
+bool AudioClip::checkLayout(const std::string& name, int channels, int frequency, bool hasFrames,
+                            std::string& error) {
   if (channels != 1 && channels != 2) {
     error = "clip '" + name + "': " + std::to_string(channels) + " channels (1 or 2 only)";
-    return nullptr;
+    return false;
   }
   if (frequency <= 0) {
     error = "clip '" + name + "': sample rate must be positive";
-    return nullptr;
+    return false;
   }
-  if (interleaved.empty() || interleaved.size() % static_cast<std::size_t>(channels) != 0) {
+  if (!hasFrames) {
     error = "clip '" + name + "': needs whole frames and at least one";
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromPcm(std::string name, int channels, int frequency,
+                                              std::vector<std::int16_t> interleaved,
+                                              std::string& error) {
+  const bool whole = channels > 0 && !interleaved.empty() &&
+                     interleaved.size() % static_cast<std::size_t>(channels) == 0;
+  if (!checkLayout(name, channels, frequency, whole, error)) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->channels_ = channels;
@@ -77,15 +85,43 @@ std::shared_ptr<AudioClip> AudioClip::fromPcm(std::string name, int channels, in
   return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::fromFloats(std::string name, int channels, int frequency,
-                                                 std::span<const float> interleaved,
-                                                 std::string& error) {
+std::shared_ptr<AudioClip> AudioClip::deferred(std::string name, int channels, int frequency,
+                                               int samples,
+                                               std::function<std::vector<std::int16_t>()> make,
+                                               std::string& error) {
+  if (!checkLayout(name, channels, frequency, samples > 0 && make, error)) return nullptr;
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->channels_ = channels;
+  clip->frequency_ = frequency;
+  clip->samples_ = samples;
+  clip->make_ = std::move(make);
+  return clip;
+}
+
+const std::vector<std::int16_t>& AudioClip::pcm() const {
+  std::call_once(made_, [this] {
+    if (!make_) return;
+    pcm_ = make_();
+    pcm_.resize(static_cast<std::size_t>(samples_) * static_cast<std::size_t>(channels_));
+    make_ = nullptr;
+  });
+  return pcm_;
+}
+
+std::vector<std::int16_t> AudioClip::toPcm(std::span<const float> interleaved) {
   std::vector<std::int16_t> pcm(interleaved.size());
   std::transform(interleaved.begin(), interleaved.end(), pcm.begin(), [](float v) {
     const float clipped = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
     return static_cast<std::int16_t>(std::lround(clipped * 32767.0f));
   });
-  return fromPcm(std::move(name), channels, frequency, std::move(pcm), error);
+  return pcm;
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromFloats(std::string name, int channels, int frequency,
+                                                 std::span<const float> interleaved,
+                                                 std::string& error) {
+  return fromPcm(std::move(name), channels, frequency, toPcm(interleaved), error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadFile(const std::filesystem::path& file,

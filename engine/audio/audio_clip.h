@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +28,14 @@ class AudioClip : public Asset {
   static std::shared_ptr<AudioClip> fromFloats(std::string name, int channels, int frequency,
                                                std::span<const float> interleaved,
                                                std::string& error);
+  // Samples made by `make` when first read: a stand-in sound costs nothing until it plays.
+  // `make` should give samples * channels values; a shorter or longer result is cut or padded.
+  static std::shared_ptr<AudioClip> deferred(std::string name, int channels, int frequency,
+                                             int samples,
+                                             std::function<std::vector<std::int16_t>()> make,
+                                             std::string& error);
+  // Clipped floats in [-1, 1] to 16-bit samples; NaN becomes silence.
+  static std::vector<std::int16_t> toPcm(std::span<const float> interleaved);
   // Decodes a .wav or .ogg file by its extension.
   static std::shared_ptr<AudioClip> loadFile(const std::filesystem::path& file, std::string& error);
 
@@ -33,13 +43,17 @@ class AudioClip : public Asset {
   int channels() const { return channels_; }
   int samples() const { return samples_; }  // frames: samples per channel
   float length() const;                     // seconds
-  const std::vector<std::int16_t>& pcm() const { return pcm_; }
+  const std::vector<std::int16_t>& pcm() const;
 
  private:
+  static bool checkLayout(const std::string& name, int channels, int frequency, bool hasFrames,
+                          std::string& error);
   int frequency_ = 0;
   int channels_ = 0;
   int samples_ = 0;
-  std::vector<std::int16_t> pcm_;
+  mutable std::vector<std::int16_t> pcm_;
+  mutable std::function<std::vector<std::int16_t>()> make_;  // set until the samples are made
+  mutable std::once_flag made_;
 };
 
 }  // namespace engine

@@ -170,8 +170,12 @@ float edgeFade(float t, float length) {
   return std::min({1.0f, t / fade, (length - t) / fade});
 }
 
+int frameCount(const SoundRecipe& r) {
+  return std::max(1, static_cast<int>(std::lround(r.length * r.rate)));
+}
+
 std::vector<float> synthesise(const SoundRecipe& r, std::string_view seed) {
-  const int frames = std::max(1, static_cast<int>(std::lround(r.length * r.rate)));
+  const int frames = frameCount(r);
   std::vector<float> out(static_cast<std::size_t>(frames) * r.channels);
   Noise noise(seed);
   constexpr float tau = 2 * std::numbers::pi_v<float>;
@@ -207,8 +211,10 @@ std::vector<float> synthesise(const SoundRecipe& r, std::string_view seed) {
 std::shared_ptr<AudioClip> PlaceholderSounds::make(const SoundRecipe& recipe, std::string name,
                                                    std::string& error) {
   if (!validate(recipe, error)) return nullptr;
-  const std::vector<float> data = synthesise(recipe, name);
-  return AudioClip::fromFloats(std::move(name), recipe.channels, recipe.rate, data, error);
+  // Synthesised when first played: a load only lists the clip.
+  auto make = [recipe, seed = name] { return AudioClip::toPcm(synthesise(recipe, seed)); };
+  return AudioClip::deferred(std::move(name), recipe.channels, recipe.rate, frameCount(recipe),
+                             std::move(make), error);
 }
 
 std::shared_ptr<AudioClip> PlaceholderSounds::generate(const std::filesystem::path& contentRoot,

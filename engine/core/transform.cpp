@@ -12,14 +12,26 @@ std::uint64_t versionCounter = 1;
 
 CASA_REFLECT(Transform, "Transform") {}
 
-void Transform::touch() { version_ = ++versionCounter; }
+void Transform::touch() {
+  version_ = ++versionCounter;
+  dirtyCaches();
+}
+
+void Transform::dirtyCaches() {
+  if (worldMatrixDirty_ && chainVersionDirty_) return;
+  worldMatrixDirty_ = true;
+  chainVersionDirty_ = true;
+  for (Transform* child : children_) child->dirtyCaches();
+}
 
 std::uint64_t Transform::latestVersion() { return versionCounter; }
 
 std::uint64_t Transform::version() const {
-  std::uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v = std::max(v, t->version_);
-  return v;
+  if (chainVersionDirty_) {
+    chainVersion_ = parent_ ? std::max(version_, parent_->version()) : version_;
+    chainVersionDirty_ = false;
+  }
+  return chainVersion_;
 }
 
 Transform& Transform::root() {
@@ -59,6 +71,7 @@ void Transform::detachFromParent() {
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    dirtyCaches();
   }
 }
 
@@ -175,8 +188,12 @@ void Transform::setRight(const Vector3& r) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  if (worldMatrixDirty_) {
+    const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldMatrixDirty_ = false;
+  }
+  return worldMatrix_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }

@@ -86,6 +86,7 @@ class Transform : public Component {
   friend class World;
   void detachFromParent();
   void touch();
+  void dirtyCaches();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -93,6 +94,12 @@ class Transform : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   std::uint64_t version_ = 1;
+  // Caches of values derived from the parent chain. A dirty cache's descendants are all dirty
+  // too, so marking stops where both already are.
+  mutable Matrix4x4 worldMatrix_;
+  mutable std::uint64_t chainVersion_ = 0;
+  mutable bool worldMatrixDirty_ = true;
+  mutable bool chainVersionDirty_ = true;
 };
 
 }  // namespace engine

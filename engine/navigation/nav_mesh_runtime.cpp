@@ -110,6 +110,30 @@ struct NavMeshRuntime::Impl {
   DetourPtr<dtNavMeshQuery> query;
   dtQueryFilter filter;
   bool carvingPending = false;
+  bool settleOnRead = false;  // pending requests are rebuilt when the mesh is next read
+  bool unannounced = false;   // requests since the last update or deferred update
+
+  // Each cache update rebuilds one tile; loop so the carving is done at once.
+  bool rebuildCarved() {
+    settleOnRead = false;
+    if (!cache || !carvingPending) return false;
+    bool upToDate = false;
+    for (int i = 0; i < 100000 && !upToDate; ++i)
+      if (dtStatusFailed(cache->update(0.0f, mesh.get(), &upToDate))) break;
+    carvingPending = false;
+    stats.polygons = countPolygons();
+    return true;
+  }
+
+  int countPolygons() const {
+    if (!mesh) return 0;
+    const dtNavMesh& m = *mesh;
+    int count = 0;
+    for (int i = 0; i < m.getMaxTiles(); ++i)
+      if (const dtMeshTile* tile = m.getTile(i); tile && tile->header)
+        count += tile->header->polyCount;
+    return count;
+  }
 
   void reset() {
     query.reset();
@@ -117,6 +141,8 @@ struct NavMeshRuntime::Impl {
     mesh.reset();
     stats = {};
     carvingPending = false;
+    settleOnRead = false;
+    unannounced = false;
   }
 
   bool nearest(Vector3 point, float reach, float abovePenalty, dtPolyRef& ref, float* onMesh,
@@ -250,21 +276,23 @@ bool NavMeshRuntime::build(const NavGeometry& geometry, const NavMeshSettings& s
 
 bool NavMeshRuntime::empty() const { return !impl_->query; }
 const NavMeshSettings& NavMeshRuntime::settings() const { return impl_->settings; }
-const NavMeshBuildStats& NavMeshRuntime::stats() const { return impl_->stats; }
-dtNavMeshQuery* NavMeshRuntime::detourQuery() const { return impl_->query.get(); }
+const NavMeshBuildStats& NavMeshRuntime::stats() const {
+  settle();
+  return impl_->stats;
+}
+dtNavMeshQuery* NavMeshRuntime::detourQuery() const {
+  settle();
+  return impl_->query.get();
+}
 const dtQueryFilter* NavMeshRuntime::detourFilter() const { return &impl_->filter; }
 
 int NavMeshRuntime::polygonCount() const {
-  if (!impl_->mesh) return 0;
-  const dtNavMesh& mesh = *impl_->mesh;
-  int count = 0;
-  for (int i = 0; i < mesh.getMaxTiles(); ++i)
-    if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header)
-      count += tile->header->polyCount;
-  return count;
+  settle();
+  return impl_->countPolygons();
 }
 
 bool NavMeshRuntime::samplePosition(Vector3 point, float maxDistance, NavMeshHit& hit) const {
+  settle();
   hit = {};
   hit.position = point;
   hit.distance = std::numeric_limits<float>::infinity();
@@ -281,6 +309,7 @@ bool NavMeshRuntime::samplePosition(Vector3 point, float maxDistance, NavMeshHit
 
 bool NavMeshRuntime::locate(Vector3 point, float maxDistance, Vector3& onMesh,
                             NavPolyRef& ref) const {
+  settle();
   float p[3];
   if (!impl_->nearest(point, maxDistance, maxDistance, ref, p, nullptr)) return false;
   onMesh = toVector(p);
@@ -291,6 +320,7 @@ NavMeshPathStatus NavMeshRuntime::findCorridor(NavPolyRef startRef, Vector3 star
                                                NavPolyRef endRef, Vector3 end,
                                                std::vector<NavPolyRef>& polys,
                                                Vector3& reached) const {
+  settle();
   polys.assign(kMaxCorridor, 0);
   const float s[3] = {start.x, start.y, start.z};
   const float e[3] = {end.x, end.y, end.z};
@@ -337,6 +367,7 @@ NavMeshPathStatus NavMeshRuntime::findCorridor(NavPolyRef startRef, Vector3 star
 }
 
 bool NavMeshRuntime::calculatePath(Vector3 from, Vector3 to, NavMeshPath& path) const {
+  settle();
   path.clear();
   Vector3 start, end;
   NavPolyRef startRef = 0, endRef = 0;
@@ -362,6 +393,7 @@ bool NavMeshRuntime::calculatePath(Vector3 from, Vector3 to, NavMeshPath& path) 
 }
 
 bool NavMeshRuntime::raycast(Vector3 from, Vector3 to, NavMeshHit& hit) const {
+  settle();
   hit = {};
   hit.hit = true;
   hit.position = from;
@@ -409,14 +441,14 @@ std::uint32_t NavMeshRuntime::addObstacle(const NavObstacleVolume& v) {
     return impl_->cache->addObstacle(p, v.radius, v.height, &ref);
   };
   dtStatus status = request();
-  if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
-    // The request queue is full: carve what is queued, then ask again.
+  if (dtStatusFailed(status) && impl_->carvingPending) {
+    // The request queue is full, or the obstacles still waiting to be removed fill the cache:
+    // carve what is queued, then ask again.
     updateObstacles();
-    impl_->carvingPending = true;
     status = request();
   }
   if (dtStatusFailed(status)) return 0;
-  impl_->carvingPending = true;
+  impl_->carvingPending = impl_->unannounced = true;
   return ref;
 }
 
@@ -427,21 +459,27 @@ void NavMeshRuntime::removeObstacle(std::uint32_t handle) {
     updateObstacles();
     status = impl_->cache->removeObstacle(handle);
   }
-  if (dtStatusSucceed(status)) impl_->carvingPending = true;
+  if (dtStatusSucceed(status)) impl_->carvingPending = impl_->unannounced = true;
+}
+
+bool NavMeshRuntime::deferObstacleUpdate() {
+  const bool changed = impl_->cache && impl_->unannounced;
+  impl_->unannounced = false;
+  if (impl_->carvingPending) impl_->settleOnRead = true;
+  return changed;
+}
+
+void NavMeshRuntime::settle() const {
+  if (impl_->settleOnRead) impl_->rebuildCarved();
 }
 
 bool NavMeshRuntime::updateObstacles() {
-  if (!impl_->cache || !impl_->carvingPending) return false;
-  // Each update rebuilds one tile; loop so the carving is done within this frame.
-  bool upToDate = false;
-  for (int i = 0; i < 100000 && !upToDate; ++i)
-    if (dtStatusFailed(impl_->cache->update(0.0f, impl_->mesh.get(), &upToDate))) break;
-  impl_->carvingPending = false;
-  impl_->stats.polygons = polygonCount();
-  return true;
+  impl_->unannounced = false;
+  return impl_->rebuildCarved();
 }
 
 bool NavMeshRuntime::writeObj(const std::filesystem::path& file, std::string& error) const {
+  settle();
   if (!impl_->mesh) {
     error = "there is no navigation mesh";
     return false;

@@ -74,6 +74,10 @@ class NavMeshRuntime {
   void removeObstacle(std::uint32_t handle);
   // Rebuilds every tile that pending requests touch; true when the mesh changed.
   bool updateObstacles();
+  // The same, but the tiles are rebuilt only when the mesh is next read (any query, the
+  // counts or the Detour query): holes nobody looks at cost nothing, and several carves
+  // between two reads rebuild once. True when the mesh changes.
+  bool deferObstacleUpdate();
 
   // Every polygon as an OBJ face, for a look in a model viewer.
   bool writeObj(const std::filesystem::path& file, std::string& error) const;
@@ -83,6 +87,7 @@ class NavMeshRuntime {
   const dtQueryFilter* detourFilter() const;
 
  private:
+  void settle() const;  // rebuilds deferred carving before a read
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

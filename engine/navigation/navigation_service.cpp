@@ -163,7 +163,7 @@ bool NavigationService::updateCarving() {
   }
   // Destroyed obstacles had their holes removed above.
   std::erase_if(obstacles_, [](const Carve& carve) { return carve.obstacle.empty(); });
-  if (!runtime || !runtime->updateObstacles()) return false;
+  if (!runtime || !runtime->deferObstacleUpdate()) return false;
   ++version_;
   return true;
 }

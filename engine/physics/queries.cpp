@@ -123,14 +123,21 @@ std::vector<RaycastHit> Sim::raycast(const Vector3& origin, const Vector3& direc
     for (const ColliderEntry* e : s->children) {
       Geometry g;
       if (!e || !accepts(f, *e) || !geometryOf(*e->collider, e->kind, g)) continue;
-      if (auto r = intersectRay(g, origin, dir, length))
-        hits.push_back(makeHit(*e, origin + dir * r->distance, r->normal, r->distance));
+      const auto r = intersectRay(g, origin, dir, length);
+      if (!r) continue;
+      // The nearest alone keeps the first found among equals, as the sorted list would.
+      if (!all && !hits.empty()) {
+        if (r->distance < hits.front().distance)
+          hits.front() = makeHit(*e, origin + dir * r->distance, r->normal, r->distance);
+        continue;
+      }
+      hits.push_back(makeHit(*e, origin + dir * r->distance, r->normal, r->distance));
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance < b.distance;
-  });
-  if (!all && hits.size() > 1) hits.resize(1);
+  if (all)
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+      return a.distance < b.distance;
+    });
   return hits;
 }
 

@@ -16,6 +16,35 @@ namespace {
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// Drivers SDL falls back on that show nothing.
+bool invisible(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// A display that is busy at the moment SDL opens it makes SDL fall back on an invisible driver;
+// a window asked for is retried on the display a few times, and never played invisibly.
+bool startVideo(bool offscreen, std::string& error) {
+  constexpr int attempts = 3;
+  constexpr Uint32 pauseMs = 250;
+  const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  for (int attempt = 1;; ++attempt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = sdlError("video");
+      return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (offscreen || chosen || !invisible(driver)) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (attempt == attempts) {
+      error = "asked for a window, SDL gave only its " + driver + " video driver " +
+              std::to_string(attempts) + " times (display busy or gone)";
+      return false;
+    }
+    // A busy display often answers the next time; only a display lost for good is a warning.
+    Log::info("window: SDL gave its " + driver +
+              " video driver instead of the display; trying the display again");
+    SDL_Delay(pauseMs);
+  }
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -23,6 +52,8 @@ struct Window::Impl {
   SDL_GLContext context = nullptr;
   sdl::InputTranslator input;
   bool fullscreen = false;
+  // Drivers without relative mode (offscreen) refuse it on every ask: say so once.
+  bool relativeMouseRefused = false;
 
   ~Impl() {
     if (context) SDL_GL_DeleteContext(context);
@@ -58,7 +89,7 @@ bool Window::displayAvailable(std::string& why) {
   const std::string driver = SDL_GetCurrentVideoDriver();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   // SDL falls back on drivers that show nothing; that is no display for a player.
-  if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+  if (!chosen && invisible(driver)) {
     why = "no display (only SDL's " + driver + " video driver starts)";
     return false;
   }
@@ -73,10 +104,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = sdlError("video");
-    return nullptr;
-  }
+  if (!startVideo(settings.offscreen, error)) return nullptr;
   auto impl = std::make_unique<Impl>();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -132,9 +160,11 @@ void Window::setFullscreen(bool on) {
 }
 
 void Window::setRelativeMouse(bool on) {
-  if (relativeMouse() == on) return;
-  if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) != 0)
+  if (relativeMouse() == on || (on && impl_->relativeMouseRefused)) return;
+  if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) != 0) {
+    impl_->relativeMouseRefused = on;
     Log::warning(sdlError("relative mouse mode"));
+  }
 }
 
 bool Window::relativeMouse() const { return SDL_GetRelativeMouseMode() == SDL_TRUE; }

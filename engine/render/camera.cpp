@@ -53,6 +53,12 @@ Lens lensOf(const Camera& c) {
 }  // namespace
 
 Camera* Camera::main(World& world) {
+  // Set-up cameras are known to the render system: with one candidate the world's order
+  // cannot matter. Several (or none yet set up) take the search in the world's order.
+  if (const auto* system = world.findService<RenderSystem>()) {
+    Camera* only = nullptr;
+    if (system->countTagged(mainCameraTag, only) == 1) return only;
+  }
   Camera* found = nullptr;
   world.forEachObject(
       [&](GameObject& go) {

@@ -55,6 +55,7 @@ RenderSystem::RenderSystem(World& world)
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
+  plainHeadless_ = !backend;
   backend_ = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
 }
 
@@ -95,6 +96,18 @@ std::vector<Camera*> RenderSystem::cameras() const {
   return out;
 }
 
+int RenderSystem::countTagged(std::string_view tag, Camera*& first) const {
+  int count = 0;
+  first = nullptr;
+  for (const auto& s : cameras_) {
+    Camera* c = s.camera.get();
+    if (!c || !c->isActiveAndEnabled() || !c->compareTag(tag)) continue;
+    if (!first) first = c;
+    ++count;
+  }
+  return count;
+}
+
 std::vector<Renderer*> RenderSystem::renderers() const {
   std::vector<Renderer*> out;
   for (const auto& s : renderers_)
@@ -118,6 +131,8 @@ CameraView RenderSystem::buildView(Camera& camera) {
   view.clearFlags = camera.clearFlags;
   view.background = camera.backgroundColor;
   const Frustum frustum = Frustum::fromMatrix(view.projection * view.worldToCamera);
+  // The default backend draws no geometry: visibility is all it needs.
+  const bool lists = !plainHeadless_;
   std::vector<std::pair<float, Renderer*>> opaque, transparent;
   for (auto& slot : renderers_) {
     Renderer* r = slot.renderer.get();
@@ -125,6 +140,7 @@ CameraView RenderSystem::buildView(Camera& camera) {
     const Bounds b = r->bounds();
     if (!frustum.intersects(b)) continue;
     slot.seen = true;
+    if (!lists) continue;
     const float depth = view.worldToCamera.multiplyPoint3x4(b.center).z;
     const auto material = r->sharedMaterial();
     (material && material->isTransparent() ? transparent : opaque).emplace_back(depth, r);

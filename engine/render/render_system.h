@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -31,6 +32,8 @@ class RenderSystem : public Service {
 
   // Enabled cameras on active objects by ascending depth, ties in set-up order.
   std::vector<Camera*> cameras() const;
+  // How many set-up cameras are enabled on active objects with this tag; `first` is one of them.
+  int countTagged(std::string_view tag, Camera*& first) const;
   // Enabled renderers and lights on active objects.
   std::vector<Renderer*> renderers() const;
   std::vector<Light*> lights() const;
@@ -66,6 +69,7 @@ class RenderSystem : public Service {
 
   World& world_;
   std::unique_ptr<RenderBackend> backend_;
+  bool plainHeadless_ = true;  // the default backend, which draws no renderer lists
   std::shared_ptr<RenderTexture> screen_;
   std::vector<CameraSlot> cameras_;
   std::vector<RendererSlot> renderers_;

@@ -79,7 +79,10 @@ Rect RectTransform::rect() const {
   if (const auto* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->drivesRoot())
     return canvas->rootRect();
   const RectTransform* parent = parentRect();
-  const Vector2 parentSize = parent ? parent->rect().size() : Vector2::zero();
+  return boxIn(parent ? parent->rect().size() : Vector2::zero());
+}
+
+Rect RectTransform::boxIn(Vector2 parentSize) const {
   const Vector2 size = Vector2::scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
   const Vector2 min = -Vector2::scale(size, pivot_);
   return {min.x, min.y, size.x, size.y};
@@ -101,48 +104,50 @@ void RectTransform::absorbTransformWrite() {
 }
 
 void RectTransform::place() {
-  if (auto* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->drivesRoot()) {
-    canvas->placeRoot();
-    placed_ = false;
-    return;
-  }
   const RectTransform* parent = parentRect();
-  if (!parent) {
-    // A world-space root (or a stray element) keeps whatever pose its Transform has.
-    placed_ = false;
-    return;
-  }
-  absorbTransformWrite();
-  const Rect p = parent->rect();
-  const Vector2 anchorLow = p.position() + Vector2::scale(p.size(), anchorMin_);
-  const Vector2 anchorHigh = p.position() + Vector2::scale(p.size(), anchorMax_);
-  const Vector2 reference = anchorLow + Vector2::scale(anchorHigh - anchorLow, pivot_);
-  const Vector2 xy = reference + anchoredPosition_;
-  Transform& t = transform();
-  const Vector3 local = t.localPosition();
-  if (local.x != xy.x || local.y != xy.y) t.setLocalPosition({xy.x, xy.y, local.z});
-  written_ = xy;
-  placed_ = true;
+  layoutIn(parent, parent ? parent->rect() : Rect{}, false);
 }
 
-void RectTransform::layout() {
-  place();
-  relayoutChildren();
-}
-
-namespace {
 // A plain object in between passes its children on to the nearest box above.
-void layoutBelow(Transform& parent) {
+void RectTransform::layoutBelow(Transform& parent, const Rect& box) {
   for (Transform* child : parent.children()) {
     if (auto* r = child->gameObject().getComponent<RectTransform>()) {
-      r->layout();
+      r->layoutIn(this, box);
     } else {
-      layoutBelow(*child);
+      layoutBelow(*child, box);
     }
   }
 }
-}  // namespace
 
-void RectTransform::relayoutChildren() { layoutBelow(transform()); }
+void RectTransform::layoutIn(const RectTransform* parent, const Rect& p, bool children) {
+  Rect own;
+  if (auto* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->drivesRoot()) {
+    canvas->placeRoot();
+    placed_ = false;
+    own = canvas->rootRect();
+  } else if (!parent) {
+    // A world-space root (or a stray element) keeps whatever pose its Transform has.
+    placed_ = false;
+    own = boxIn(Vector2::zero());
+  } else {
+    absorbTransformWrite();
+    const Vector2 anchorLow = p.position() + Vector2::scale(p.size(), anchorMin_);
+    const Vector2 anchorHigh = p.position() + Vector2::scale(p.size(), anchorMax_);
+    const Vector2 reference = anchorLow + Vector2::scale(anchorHigh - anchorLow, pivot_);
+    const Vector2 xy = reference + anchoredPosition_;
+    Transform& t = transform();
+    const Vector3 local = t.localPosition();
+    if (local.x != xy.x || local.y != xy.y) t.setLocalPosition({xy.x, xy.y, local.z});
+    written_ = xy;
+    placed_ = true;
+    own = boxIn(p.size());
+  }
+  if (children) layoutBelow(transform(), own);
+}
+
+void RectTransform::layout() {
+  const RectTransform* parent = parentRect();
+  layoutIn(parent, parent ? parent->rect() : Rect{});
+}
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // A UI element's box, laid out in its parent's box: anchors (fractions of the parent's size),
 // a pivot (fraction of its own size), the pivot's offset from the anchors and the size beyond
@@ -53,7 +54,11 @@ class RectTransform : public Component {
 
  private:
   void place();
-  void relayoutChildren();
+  // Places this element in its parent's box, already worked out, and then (when `children`)
+  // the subtree below, handing each box down once.
+  void layoutIn(const RectTransform* parent, const Rect& parentBox, bool children = true);
+  void layoutBelow(Transform& parent, const Rect& box);
+  Rect boxIn(Vector2 parentSize) const;
   void absorbTransformWrite();
 
   Vector2 anchorMin_{0.5f, 0.5f};

@@ -9,7 +9,7 @@ CASA_REFLECT(MS_MusicaPersecucion, "MS_MusicaPersecucion") {
   t.op("Reproducir", &MS_MusicaPersecucion::Reproducir);
 }
 
-void MS_MusicaPersecucion::awake() {
+void MS_MusicaPersecucion::start() {
   if (!audioSource) logError("field 'audioSource' is not set");
   if (versiones.empty()) logError("field 'versiones' is empty; the theme never changes");
 }

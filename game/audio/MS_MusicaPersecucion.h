@@ -26,7 +26,7 @@ class MS_MusicaPersecucion : public engine::Behaviour {
   void Reproducir();
   int VersionActual() const { return versionActual; }
 
-  void awake() override;
+  void start() override;
   void update() override;
 
  private:

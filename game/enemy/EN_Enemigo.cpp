@@ -79,10 +79,10 @@ void EN_Enemigo::start() {
   invoke("ComenzarAPatrullar", segundosPrimeraPatrulla);
 }
 
-// A level played without the menu's game state plays on Normal.
+// A level played without the menu's game state takes the game state's own default difficulty.
 void EN_Enemigo::AplicarDificultad() {
   const ES_EstadoJuego* estado = ES_EstadoJuego::estadoJuego.get();
-  const std::optional<Dificultad> d = estado ? estado->dificultad() : Dificultad::Normal;
+  const std::optional<Dificultad> d = estado ? estado->dificultad() : Dificultad::Fantasma;
   if (!d) return;
   const std::optional<ValoresDificultad> v = Valores(*d);
   if (!v) return;
@@ -222,14 +222,16 @@ engine::Routine EN_Enemigo::EstadoAlerta() {
 }
 
 // The destination itself comes from the per-frame step; the first frame lets it take the new
-// target before arrival is tested.
+// target before arrival is tested. Standing by a player in sight that it cannot catch is no
+// arrival: ending the chase there would start it again the next frame, with a forced line,
+// every other frame.
 engine::Routine EN_Enemigo::EstadoPersecucion() {
   ReanudarMovimiento();
   ReproducirAnimacion(Accion::Perseguir);
   ActualizarVelocidad_Agente(velocidad_Persecucion_);
   for (;;) {
     co_await engine::wait::nextFrame();
-    if (EnDestino()) {
+    if (EnDestino() && !objetivoConstante_) {
       OlvidarJugadorPerdido();
       ActivarEstado(Estado::Alerta);
       co_return;

@@ -12,7 +12,7 @@ class AdEventBehaviour : public engine::Behaviour {
  public:
   void OnAdOpened() {}
   void OnAdClosing() {}
-  void OnAdFailedToLoad(std::string errorMessage) { (void)errorMessage; }
+  void OnAdFailedToLoad(const std::string& errorMessage) { (void)errorMessage; }
   void OnAdClosed() {}
   void OnAdLoaded() {}
   void OnAdLeftApplication() {}

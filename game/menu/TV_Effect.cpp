@@ -13,19 +13,19 @@ namespace {
 }  // namespace
 
 CASA_REFLECT(TV_Effect, "TV_Effect") {
-  t.field("_TV_Material", &TV_Effect::_TV_Material);
+  t.field("_TV_Material", &TV_Effect::TV_Material);
   t.field("_hardScan", &TV_Effect::_hardScan);
   t.field("_resolution", &TV_Effect::_resolution);
 }
 
 void TV_Effect::onRenderImage(engine::RenderTexture& source, engine::RenderTexture& target) {
-  if (!_TV_Material) {
+  if (!TV_Material) {
     logErrorOnce("material", "field '_TV_Material' is not set; the picture is drawn plain");
     engine::Graphics::blit(source, target);
     return;
   }
-  _TV_Material->setShader(shaderTV);
-  _TV_Material->setFloat(escaneoDuro, _hardScan);
-  _TV_Material->setFloat(resolucion, _resolution);
-  engine::Graphics::blit(source, target, _TV_Material);
+  TV_Material->setShader(shaderTV);
+  TV_Material->setFloat(escaneoDuro, _hardScan);
+  TV_Material->setFloat(resolucion, _resolution);
+  engine::Graphics::blit(source, target, TV_Material);
 }

@@ -14,7 +14,8 @@ class TV_Effect : public engine::Behaviour {
   static constexpr const char* escaneoDuro = "_HardScan";
   static constexpr const char* resolucion = "_Resolution";
 
-  std::shared_ptr<engine::Material> _TV_Material;
+  // `_TV_Material` in scene data (a leading underscore before a capital is reserved in C++).
+  std::shared_ptr<engine::Material> TV_Material;
   float _hardScan = 0;
   float _resolution = 0;
 

@@ -14,7 +14,7 @@ void VHSCanvasControl::VerticalOffset(float valor) {
   if (_vhs) _vhs->_verticalOffset = valor;
 }
 void VHSCanvasControl::OffsetDistortion(float valor) {
-  if (_vhs) _vhs->_OffsetDistortion = valor;
+  if (_vhs) _vhs->OffsetDistortion = valor;
 }
 void VHSCanvasControl::NoiseTexture(float valor) {
   if (_vhs) _vhs->_textureIntensity = valor;

@@ -15,19 +15,19 @@ namespace {
 }  // namespace
 
 CASA_REFLECT(VHS_Effect, "VHS_Effect") {
-  t.field("_VHS_Material", &VHS_Effect::_VHS_Material);
-  t.field("_VHSNoise", &VHS_Effect::_VHSNoise);
+  t.field("_VHS_Material", &VHS_Effect::VHS_Material);
+  t.field("_VHSNoise", &VHS_Effect::VHSNoise);
   t.field("_textureIntensity", &VHS_Effect::_textureIntensity);
   t.field("_verticalOffset", &VHS_Effect::_verticalOffset);
   t.field("offsetColor", &VHS_Effect::offsetColor);
-  t.field("_OffsetDistortion", &VHS_Effect::_OffsetDistortion);
+  t.field("_OffsetDistortion", &VHS_Effect::OffsetDistortion);
   t.field("_scan", &VHS_Effect::_scan);
   t.field("_adjustLines", &VHS_Effect::_adjustLines);
   t.field("_scanLinesColor", &VHS_Effect::_scanLinesColor);
 }
 
 void VHS_Effect::start() {
-  if (_VHS_Material) _VHS_Material->setFloat(desplazamientoVertical, _verticalOffset);
+  if (VHS_Material) VHS_Material->setFloat(desplazamientoVertical, _verticalOffset);
 }
 
 void VHS_Effect::Preparar(engine::Material& m) {
@@ -39,10 +39,10 @@ void VHS_Effect::Preparar(engine::Material& m) {
   } else {
     m.setShader(shaderVHS);
   }
-  m.setFloat(desplazamientoDistorsion, _OffsetDistortion);
+  m.setFloat(desplazamientoDistorsion, OffsetDistortion);
   m.setFloat(desplazamientoColor, offsetColor);
   m.setFloat(cantidadAleatoria, azar.range(0.0f, 0.6f));
-  m.setTexture(texturaRuido, _VHSNoise);
+  m.setTexture(texturaRuido, VHSNoise);
   m.setFloat(deriva, m.getFloat(deriva) + azar.range(-0.03f, 0.03f));
   m.setFloat(intensidadTextura, _textureIntensity);
   const float v = _verticalOffset;
@@ -58,11 +58,11 @@ void VHS_Effect::Preparar(engine::Material& m) {
 }
 
 void VHS_Effect::onRenderImage(engine::RenderTexture& source, engine::RenderTexture& target) {
-  if (!_VHS_Material) {
+  if (!VHS_Material) {
     logErrorOnce("material", "field '_VHS_Material' is not set; the picture is drawn plain");
     engine::Graphics::blit(source, target);
     return;
   }
-  Preparar(*_VHS_Material);
-  engine::Graphics::blit(source, target, _VHS_Material);
+  Preparar(*VHS_Material);
+  engine::Graphics::blit(source, target, VHS_Material);
 }

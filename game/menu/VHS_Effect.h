@@ -25,13 +25,15 @@ class VHS_Effect : public engine::Behaviour {
   static constexpr const char* deriva = "_OffsetPosY";
   static constexpr const char* intensidadTextura = "_TextureIntensity";
 
-  std::shared_ptr<engine::Material> _VHS_Material;
-  std::shared_ptr<engine::Texture> _VHSNoise;
+  // Scene data names these three `_VHS_Material`, `_VHSNoise` and `_OffsetDistortion`; in C++
+  // a leading underscore before a capital is reserved.
+  std::shared_ptr<engine::Material> VHS_Material;
+  std::shared_ptr<engine::Texture> VHSNoise;
   float _textureIntensity = 0.713f;
   // 0 picks rare random jumps instead of a steady jitter.
   float _verticalOffset = 0.076f;
   float offsetColor = 0.0108f;
-  float _OffsetDistortion = 1210;
+  float OffsetDistortion = 1210;
   bool _scan = false;
   float _adjustLines = 2;
   engine::Color _scanLinesColor{0, 0, 0, 0};

@@ -61,7 +61,10 @@ void FP_CameraLook::onEnable() {
   rotationY = PlayerHead ? -ES_Utilidades::Angulo(PlayerHead->localEulerAngles().x) : 0.0f;
 }
 
-void FP_CameraLook::onDisable() { engine::Cursor::of(world()).setLocked(false); }
+void FP_CameraLook::onDisable() {
+  // Only an existing service: the world may be tearing down.
+  if (auto* cursor = world().findService<engine::Cursor>()) cursor->setLocked(false);
+}
 
 void FP_CameraLook::update() {
   if (!controller || !controller->canControl) return;

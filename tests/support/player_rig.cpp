@@ -28,7 +28,16 @@ namespace casa::test {
 using engine::Vector2;
 using engine::Vector3;
 
-PlayerRig::PlayerRig(const PlayerRigOptions& options) : w(options.frameTime) {
+PlayerRig::PlayerRig(const PlayerRigOptions& options)
+    : own_(std::make_unique<HeadlessWorld>(options.frameTime)), w(*own_) {
+  build(options);
+}
+
+PlayerRig::PlayerRig(HeadlessWorld& world, const PlayerRigOptions& options) : w(world) {
+  build(options);
+}
+
+void PlayerRig::build(const PlayerRigOptions& options) {
   engine::World& world = w.world();
   world.layers().setName(kStaticLayer, ES_Tags::Estatico);
   if (options.floor) block("Suelo", {0, -0.5f, 0}, {200, 1, 200}, options.floorTag);

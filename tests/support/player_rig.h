@@ -61,8 +61,14 @@ class PlayerRig {
   static constexpr engine::Vector2 kTurnButton{700, 500};
 
   explicit PlayerRig(const PlayerRigOptions& options = {});
+  // Builds the player into a world the test already has (options.frameTime is not used).
+  PlayerRig(HeadlessWorld& world, const PlayerRigOptions& options);
 
-  HeadlessWorld w;
+ private:
+  std::unique_ptr<HeadlessWorld> own_;
+
+ public:
+  HeadlessWorld& w;
   engine::GameObject* player = nullptr;
   engine::GameObject* head = nullptr;
   engine::GameObject* camera = nullptr;
@@ -97,6 +103,7 @@ class PlayerRig {
   void release();
 
  private:
+  void build(const PlayerRigOptions& options);
   void buildTouch();
   engine::GameObject& uiBox(const char* name, engine::GameObject* parent, engine::Vector2 at,
                             engine::Vector2 size);

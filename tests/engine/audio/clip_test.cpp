@@ -201,6 +201,35 @@ class PlaceholderTest : public ::testing::Test {
   TempFolder folder;
 };
 
+TEST(AudioClipDeferred, SamplesAreMadeOnceWhenFirstReadToTheDeclaredLength) {
+  struct Case {
+    const char* label;
+    std::vector<std::int16_t> made;
+    std::vector<std::int16_t> read;
+  } cases[] = {
+      {"exact", {1, 2, 3, 4}, {1, 2, 3, 4}},
+      {"short is padded with silence", {1, 2}, {1, 2, 0, 0}},
+      {"long is cut", {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    int calls = 0;
+    std::string error;
+    auto clip = AudioClip::deferred(
+        "d", 2, 8000, 2, [&] { return ++calls, c.made; }, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->samples(), 2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(clip->pcm(), c.read);
+    EXPECT_EQ(clip->pcm(), c.read);
+    EXPECT_EQ(calls, 1);
+  }
+  std::string error;
+  EXPECT_FALSE(AudioClip::deferred(
+      "none", 1, 8000, 0, [] { return std::vector<std::int16_t>{}; }, error));
+  EXPECT_TRUE(contains(error, "at least one")) << error;
+}
+
 TEST_F(PlaceholderTest, EveryRecipeInTheGameManifestGenerates) {
   const auto root = engine::Assets::contentRoot();
   std::ifstream in(root / engine::PlaceholderSounds::manifestPath);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/runtime/clock_service.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -143,13 +144,15 @@ TEST_F(RoutineTest, DelayedCallsByName) {
   EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
 }
 
+// Fast whatever the machine's load: the loop waits only on the virtual clock, where a wait
+// costs nothing (the real clock is the only one that sleeps).
 TEST(VirtualClock, SixHundredFramesAtSixtyEndAtTenSecondsFast) {
-  const auto started = std::chrono::steady_clock::now();
   casa::test::HeadlessWorld w(1.0 / 60.0);
+  EXPECT_EQ(engine::ClockService::find(w.world()), &w.clock());
   w.step(600);
   EXPECT_NEAR(w.gameTime(), 10.0, 1e-9);
   EXPECT_EQ(w.world().time().frameCount, 600u);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_NEAR(w.clock().now(), 10.0, 1e-9) << "all of the time passed on the virtual clock";
 }
 
 TEST(FrameTime, PhysicsStepsFollowGameTimeAndStopAtScaleZero) {

@@ -1,9 +1,11 @@
 #include "engine/io/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -55,7 +57,9 @@ TEST(DataFolderTest, OverrideThenOwnVariableThenXdgThenHome) {
 }
 
 TEST(DataFolderTest, EnsureExistsCreatesIt) {
-  const auto folder = std::filesystem::temp_directory_path() / "casa_data_folder_test" / "nested";
+  // Per process: test runs of other checkouts may share the temporary folder.
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("casa_data_folder_test_" + std::to_string(::getpid())) / "nested";
   std::filesystem::remove_all(folder.parent_path());
   engine::DataFolder::setOverride(folder);
   std::string error;

@@ -94,6 +94,25 @@ TEST_F(NavMeshObstacleTest, RecarvesOnlyOnceMovedPastTheThreshold) {
   EXPECT_EQ(statusTo({0, 0, 8}), NavMeshPathStatus::partial);
 }
 
+// Carves nobody reads wait for the next query; the holes they replace must not fill the cache.
+TEST_F(NavMeshObstacleTest, ManyUnreadRecarvesLeaveOnlyTheLastHole) {
+  engine::NavGeometry g;
+  casa::test::addFloor(g, -1, -10, 1, 10);
+  auto settings = casa::test::navSettings();
+  settings.maxObstacles = 4;
+  ASSERT_TRUE(NavMesh::build(w.world(), g, settings));
+  auto& o = place({0, 1, 0});
+  for (int i = 0; i < 300; ++i) {
+    o.transform().setPosition({0, 1, (i % 2) * 0.5f});
+    w.step();
+  }
+  o.transform().setPosition({0, 1, 5});
+  w.step();
+  EXPECT_EQ(statusTo({0, 0, 2}), NavMeshPathStatus::complete);
+  EXPECT_EQ(statusTo({0, 0, 8}), NavMeshPathStatus::partial);
+  EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
+}
+
 TEST_F(NavMeshObstacleTest, AgentsReplanWhenTheMeshIsCarved) {
   auto& agentObject = w.create("agent");
   agentObject.transform().setPosition({0, 0, -8});

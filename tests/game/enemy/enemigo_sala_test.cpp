@@ -2,7 +2,30 @@
 
 #include <cmath>
 
+#include "engine/core/layers.h"
+#include "engine/math/quaternion.h"
+#include "engine/physics/box_collider.h"
+#include "game/core/ES_Tags.h"
+#include "game/enemy/EN_Mandibula.h"
+#include "game/enemy/EN_ObjetoEnemigo.h"
+#include "game/enemy/EN_Ojos.h"
+#include "game/interaction/IT_Cartera.h"
 #include "tests/game/enemy/sala_enemigo.h"
+
+// An enemy object that counts the attacks.
+class ObjetoEnemigoDePrueba : public EN_ObjetoEnemigo {
+  CASA_TYPE(ObjetoEnemigoDePrueba, EN_ObjetoEnemigo)
+
+ public:
+  int ataques = 0;
+  void Preparar(bool disponible, bool utilizado) {
+    Disponible(disponible);
+    Utilizado(utilizado);
+  }
+  void Interaccionar() override { ++ataques; }
+};
+
+CASA_REFLECT(ObjetoEnemigoDePrueba, "ObjetoEnemigoDePrueba") {}
 
 namespace {
 
@@ -61,7 +84,7 @@ TEST_F(EnemigoSala, VeAlJugadorLoPersigueYLoAtrapa) {
 
 }  // namespace
 
-// The player turns round, picks up the box behind it and throws it: the enemy hears the landing,
+// The player picks up the box behind it and throws it: the enemy hears the landing,
 // walks to the closed door on its route, waits the difficulty's time, opens it as the player
 // would and walks through towards the noise.
 class EnemigoRuidoPuerta : public EnemigoSala,
@@ -69,12 +92,7 @@ class EnemigoRuidoPuerta : public EnemigoSala,
 
 TEST_P(EnemigoRuidoPuerta, VaAlRuidoYAbreLaPuertaCerradaDeSuRuta) {
   Cargar(GetParam());
-  Tocar(KeyCode::q);
-  w.stepSeconds(0.5);  // the quick turn
-  ASSERT_TRUE(MirarHasta("Mouse Y", -0.3f, caja, 3)) << "the box is not in view";
-  Tocar(KeyCode::f);
-  ASSERT_TRUE(MirarHasta("Mouse Y", 0.3f, nullptr, 3));
-  w.stepSeconds(0.3);
+  ASSERT_NO_FATAL_FAILURE(RecogerCaja());
   Tocar(KeyCode::z);
   ASSERT_TRUE(Hasta([&] { return !enemigo->RuidosOidos().empty(); }, 3));
   w.step();
@@ -225,4 +243,188 @@ TEST_F(EnemigoSala, LaPuertaEsperaDesdeElUltimoToqueYCerradaConLlaveNoSeAbre) {
   w.stepSeconds(0.6);
   EXPECT_EQ(EstadoAnimador(), 0);
   EXPECT_FALSE(enemigo->agente->isStopped());
+}
+
+// Speeds and times of each difficulty, the animator's speed with them, and the ghost extras.
+TEST(EnemigoDificultad, TablaDeLasCincoDificultades) {
+  using D = ES_EstadoJuego::Dificultad;
+  struct Fila {
+    D dificultad;
+    float patrulla, persecucion, alerta, neutralizacion, puertas;
+  };
+  const Fila filas[] = {
+      {D::Extremo, 1.0f, 1.7f, 5.0f, 20, 0.65f},  {D::Dificil, 1.0f, 1.7f, 5.5f, 30, 0.8f},
+      {D::Normal, 0.9f, 1.35f, 6.25f, 45, 0.9f},  {D::Facil, 0.7f, 0.9f, 7.0f, 60, 1.1f},
+      {D::Fantasma, 1.0f, 1.7f, 5.0f, 20, 0.65f},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(static_cast<int>(f.dificultad));
+    SalaEnemigo s;
+    ASSERT_NO_FATAL_FAILURE(s.Cargar(f.dificultad));
+    EN_Enemigo& e = *s.enemigo;
+    EXPECT_FLOAT_EQ(e.velocidad_Patrulla(), f.patrulla);
+    EXPECT_FLOAT_EQ(e.velocidad_Persecucion(), f.persecucion);
+    EXPECT_FLOAT_EQ(e.tiempo_Alerta(), f.alerta);
+    EXPECT_FLOAT_EQ(e.tiempo_Neutralizacion(), f.neutralizacion);
+    EXPECT_FLOAT_EQ(e.tiempo_Abrir_Puertas(), f.puertas);
+    e.ReproducirAnimacion(EN_Enemigo::Accion::Patrullar);
+    EXPECT_FLOAT_EQ(e.animator->speed, f.patrulla * 0.65f);
+    e.ReproducirAnimacion(EN_Enemigo::Accion::Perseguir);
+    EXPECT_FLOAT_EQ(e.animator->speed, f.persecucion * 0.65f);
+    e.ReproducirAnimacion(EN_Enemigo::Accion::Atacar);
+    EXPECT_EQ(s.EstadoAnimador(), 2);
+    EXPECT_FLOAT_EQ(e.animator->speed, 1);
+    const bool fantasma = f.dificultad == D::Fantasma;
+    EXPECT_EQ(s.vision->_ignorarJugador, fantasma);
+    EXPECT_EQ(s.jugador->Escondido, fantasma);
+    EXPECT_TRUE(s.jugador->navMeshObstacle->enabled());
+  }
+}
+
+// On the ghost difficulty the player walks through the door and up to the enemy unseen.
+TEST_F(EnemigoSala, EnFantasmaNuncaVeNiAtrapaAlJugador) {
+  Cargar(Dificultad::Fantasma);
+  ASSERT_TRUE(MantenerHasta(
+      engine::KeyCode::w, [&] { return mira->ElementoEnVista.get() == puerta; }, 4));
+  Tocar(KeyCode::f);
+  w.stepSeconds(1);
+  bool visto = false;
+  MantenerHasta(
+      KeyCode::w,
+      [&] {
+        visto = visto || vision->JugadorEnVista() || vision->JugadorDisponible();
+        return false;
+      },
+      5);
+  EXPECT_GT(PosJugador().z, 1.5f) << "walked into the north half";
+  EXPECT_FALSE(visto);
+  EXPECT_FALSE(enemigo->_atacando);
+  EXPECT_EQ(enemigo->estadoActual(), Estado::Patrulla);
+}
+
+// A seen player whom the enemy cannot reach for a catch keeps it chasing: it does not flip
+// between alert and chase every other frame with a forced line each time.
+TEST_F(EnemigoSala, AnteUnJugadorALaVistaInalcanzableSigueEnPersecucion) {
+  Cargar();
+  enemigo->distanciaMinimaAtacar = 0.3f;  // closer than the carved hole lets it come
+  EntrarEnVista();
+  ASSERT_TRUE(Hasta([&] { return enemigo->EnDestino(); }, 8)) << "it reached the player";
+  int cambios = 0;
+  Estado antes = enemigo->estadoActual();
+  for (int i = 0; i < 100; ++i) {
+    w.step();
+    cambios += enemigo->estadoActual() != antes;
+    antes = enemigo->estadoActual();
+  }
+  EXPECT_EQ(cambios, 0);
+  EXPECT_EQ(enemigo->estadoActual(), Estado::Persecucion);
+  EXPECT_FALSE(enemigo->_atacando);
+}
+
+// The graybox's eyes keep their x axis on the player's head; the jaw chatters on its own
+// animator's events and drops open on "Abrir".
+TEST_F(EnemigoSala, OjosYMandibulaDelCuerpo) {
+  Cargar();
+  auto* ojos = w.world().findObjectOfType<EN_Ojos>();
+  auto* mandibula = w.world().findObjectOfType<EN_Mandibula>();
+  ASSERT_TRUE(ojos && mandibula);
+  const Vector3 cabeza = ojos->mirada->position();
+  const Vector3 hacia = (cabeza - ojos->transform().position()).normalized();
+  EXPECT_GT(Vector3::dot(ojos->transform().right(), hacia), 0.999f);
+
+  const engine::Quaternion reposo = mandibula->transform().localRotation();
+  ASSERT_TRUE(Hasta(
+      [&] {
+        return engine::Quaternion::angle(mandibula->transform().localRotation(), reposo) > 20;
+      },
+      5))
+      << "the rest state's event turned it";
+  mandibula->Abrir();
+  w.step();
+  EXPECT_TRUE(mandibula->animator->currentStateInfo().isName(EN_Mandibula::estadoAbrir));
+}
+
+// The stop routine bound in the data: after StopDelay the enemy looks around, the lost
+// player's record cleared.
+TEST_F(EnemigoSala, LaParadaLlevaAAlertaTrasSuEspera) {
+  Cargar();
+  enemigo->Ruido({-3, 0, 5}, EN_Enemigo::EventoEspecial::Nulo);
+  enemigo->TrueDestination();
+  w.stepSeconds(enemigo->StopDelay - 0.1);
+  EXPECT_EQ(enemigo->estadoActual(), Estado::Persecucion);
+  w.stepSeconds(0.2);
+  EXPECT_EQ(enemigo->estadoActual(), Estado::Alerta);
+  EXPECT_TRUE(enemigo->agente->isStopped());
+}
+
+// The knock-down's hooks: the agent stops moving its body and the enemy takes no target and
+// says nothing until the agent is switched back on.
+TEST_F(EnemigoSala, DesactivarYActivarElAgente) {
+  Cargar();
+  enemigo->Ruido({-3, 0, 5}, EN_Enemigo::EventoEspecial::Nulo);
+  w.stepSeconds(1);
+  enemigo->DesactivarAgente();
+  EXPECT_TRUE(enemigo->_neutralizado);
+  const Vector3 quieto = PosEnemigo();
+  Voz().stop();
+  enemigo->Ruido({-6, 0, 3}, EN_Enemigo::EventoEspecial::Nulo);
+  w.stepSeconds(1);
+  EXPECT_LT(DistanciaPlana(PosEnemigo(), quieto), 0.01f);
+  EXPECT_LT(DistanciaPlana(*enemigo->ObjetivoNoConstante(), {-3, 0, 5}), 0.1f) << "no new target";
+  EXPECT_FALSE(Voz().isPlaying());
+  enemigo->ActivarAgente();
+  EXPECT_FALSE(enemigo->_neutralizado);
+  w.stepSeconds(0.5);
+  EXPECT_GT(DistanciaPlana(PosEnemigo(), quieto), 0.2f);
+}
+
+// An enemy object on the route: attacked once when it can be, walked through otherwise.
+TEST(EnemigoObjeto, AtacaElObjetoDisponibleYNoUtilizado) {
+  struct Caso {
+    const char* que;
+    bool disponible, utilizado, atacado;
+  };
+  const Caso casos[] = {{"available", true, false, true},
+                        {"not available", false, false, false},
+                        {"used up", true, true, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    SalaEnemigo s;
+    ASSERT_NO_FATAL_FAILURE(s.Cargar());
+    engine::GameObject& o = s.w.create("Telefono");
+    o.tag = ES_Tags::ObjetoEnemigo;
+    o.setLayer(s.w.world().layers().index("Zonas"));
+    o.transform().setPosition({-1.5f, 1, 4.2f});
+    auto& caja = o.addComponent<engine::BoxCollider>();
+    caja.isTrigger = true;
+    caja.size = {1, 2, 1.2f};
+    auto& objeto = o.addComponent<ObjetoEnemigoDePrueba>();
+    objeto.Preparar(c.disponible, c.utilizado);
+    s.enemigo->Ruido({-3, 0, 5}, EN_Enemigo::EventoEspecial::Nulo);
+    const bool paro = s.Hasta([&] { return objeto.ataques > 0 || s.PosEnemigo().x < -2.5f; }, 8);
+    ASSERT_TRUE(paro);
+    EXPECT_EQ(objeto.ataques, c.atacado ? 1 : 0);
+    if (c.atacado) {
+      EXPECT_TRUE(s.enemigo->agente->isStopped());
+      EXPECT_EQ(s.EstadoAnimador(), 2);
+      s.w.stepSeconds(1);
+      EXPECT_EQ(objeto.ataques, 1) << "once";
+      EXPECT_TRUE(s.enemigo->agente->isStopped()) << "the object decides what follows";
+    }
+  }
+}
+
+// Caught with the box in hand: the catch sets it on the floor for the player.
+TEST_F(EnemigoSala, LaCapturaDejaEnElSueloLoQueLlevaEnLaMano) {
+  Cargar();
+  ASSERT_NO_FATAL_FAILURE(RecogerCaja());
+  ASSERT_EQ(IT_Cartera::cartera->ElementoEnCartera(), caja);
+  Tocar(KeyCode::q);
+  w.stepSeconds(0.5);
+  EntrarEnVista();
+  ASSERT_TRUE(Hasta([&] { return enemigo->_atacando; }, 8));
+  EXPECT_EQ(IT_Cartera::cartera->ElementoEnCartera(), nullptr);
+  w.stepSeconds(1);
+  EXPECT_LT(caja->transform().position().y, 0.4f) << "on the floor";
+  EXPECT_TRUE(enemigo->RuidosOidos().empty()) << "set down, not dropped: no noise";
 }

@@ -102,6 +102,16 @@ struct SalaEnemigo {
     return ok;
   }
 
+  // The player turns round, looks down at the box behind it and picks it up, then looks up.
+  void RecogerCaja() {
+    Tocar(engine::KeyCode::q);
+    w.stepSeconds(0.5);  // the quick turn
+    ASSERT_TRUE(MirarHasta("Mouse Y", -0.3f, caja, 3)) << "the box is not in view";
+    Tocar(engine::KeyCode::f);
+    ASSERT_TRUE(MirarHasta("Mouse Y", 0.3f, nullptr, 3));
+    w.stepSeconds(0.3);
+  }
+
   // The player walks to the door, opens it and walks through until the enemy sees it.
   void EntrarEnVista() {
     ASSERT_TRUE(MantenerHasta(

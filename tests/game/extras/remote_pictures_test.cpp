@@ -51,6 +51,8 @@ class RemotePicturesTest : public ::testing::Test {
     contenido("/pagina", "<html>no es una imagen</html>", "text/html");
     casa::test::LoopbackServer apagado;
     sinServidor = apagado.url("/datos.json");
+    contenido("/caido.json", R"({"ImageURL": ")" + apagado.url("/inicio.png") + R"("})",
+              "application/json");
   }
 
   // The extras scene with the remote-pictures screen opened on a document address.
@@ -105,7 +107,8 @@ TEST_F(RemotePicturesTest, EveryFailureOfTheStartPictureIsReportedAndShowsNothin
   };
   const std::vector<Caso> casos = {
       {"server down", sinServidor, true, "network"},
-      {"picture unreachable", servidor.url("/sin-imagen.json"), false, "status (status 404)"},
+      {"picture on a server that is down", servidor.url("/caido.json"), true, "network"},
+      {"picture not found", servidor.url("/sin-imagen.json"), false, "status (status 404)"},
       {"404 with an HTML body", servidor.url("/falta.json"), false, "status (status 404)"},
       {"invalid JSON", servidor.url("/roto.json"), false, "is not valid"},
       {"picture over the pixel cap", servidor.url("/enorme.json"), false, "over the cap"},

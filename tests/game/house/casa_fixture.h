@@ -1,14 +1,21 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/io/data_folder.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_path.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/interaction/IT_Interactivo.h"
 #include "game/player/JG_Vision.h"
 #include "tests/support/level_player.h"
@@ -33,11 +40,34 @@ constexpr float kSueloSotano = -3.5f;
 // physics step per frame. On top of it: walks along the navigation mesh and looks that end
 // when the view ray names a thing.
 struct Casa : LevelPlayer {
-  // The seed decides, among others, the items' spawn points.
-  void cargar(std::uint32_t semilla = 1) {
+  Casa() {
+    static int serie = 0;
+    datos = std::filesystem::temp_directory_path() /
+            ("casa_house_" + std::to_string(::getpid()) + "_" + std::to_string(++serie));
+    std::filesystem::create_directories(datos);
+    engine::DataFolder::setOverride(datos.string());
+  }
+  ~Casa() {
+    engine::DataFolder::setOverride({});
+    std::error_code ignorado;
+    std::filesystem::remove_all(datos, ignorado);
+  }
+
+  // The seed decides, among others, the items' spawn points. A difficulty is kept in a run-wide
+  // game state made before the load, as the menu leaves it; without one the level plays as it
+  // does when started on its own.
+  void cargar(std::uint32_t semilla = 1,
+              std::optional<ES_EstadoJuego::Dificultad> dificultad = std::nullopt) {
     w.world().random().seed(semilla);
+    if (dificultad) w.add<ES_EstadoJuego>("Estado Juego").AsignarDificultad(*dificultad);
     ASSERT_TRUE(load("casa"));
   }
+  // The walks below cross the enemy's house: on this difficulty it ignores the player.
+  void cargarSinPeligro(std::uint32_t semilla = 1) {
+    cargar(semilla, ES_EstadoJuego::Dificultad::Fantasma);
+  }
+
+  std::filesystem::path datos;
 
   engine::Vector3 posicion() const { return position(); }
   float pies() const { return feet(); }

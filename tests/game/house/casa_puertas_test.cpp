@@ -60,7 +60,7 @@ TEST(CasaPuertas, EachCorridorDoorAnswersTheKeyAsItsKindDoes) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.puerta);
     Pasillo c;
-    ASSERT_NO_FATAL_FAILURE(c.cargar());
+    ASSERT_NO_FATAL_FAILURE(c.cargarSinPeligro());
     IT_PuertaBase* p = c.puerta(caso.puerta);
     ASSERT_NE(p, nullptr);
     ASSERT_FALSE(p->_abierta);
@@ -86,7 +86,7 @@ TEST(CasaPuertas, TheKeyIsFetchedFromEverySpawnPointAndOpensTheStoreroom) {
   std::set<std::string> lugares;
   for (std::uint32_t semilla = 1; semilla <= 60 && lugares.size() < kLugares; ++semilla) {
     Pasillo c;
-    ASSERT_NO_FATAL_FAILURE(c.cargar(semilla));
+    ASSERT_NO_FATAL_FAILURE(c.cargarSinPeligro(semilla));
     engine::GameObject* objetoLlave = c.w.world().find("Llave");
     ASSERT_NE(objetoLlave, nullptr);
     IT_Recogible* llave = objetoLlave->getComponent<IT_Recogible>();

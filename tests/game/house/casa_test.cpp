@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_path.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "tests/game/house/casa_fixture.h"
 
 namespace {
@@ -73,6 +74,31 @@ TEST(Casa, HookObjectsStandInTheirRooms) {
     const Vector3 p = o->transform().position();
     EXPECT_TRUE(g.sala.contiene(p)) << p.x << ", " << p.z;
     EXPECT_NEAR(p.y, g.suelo, 0.01f);
+  }
+}
+
+TEST(Casa, FlickeringLampsGoDarkForMomentsAndComeBack) {
+  Casa c;
+  ASSERT_NO_FATAL_FAILURE(c.cargar());
+  for (const char* nombre : {"Luz Sotano Parpadeante", "Luz Pasillo Parpadeante"}) {
+    SCOPED_TRACE(nombre);
+    const engine::GameObject* lampara = c.w.world().find(nombre);
+    ASSERT_TRUE(lampara && lampara->transform().childCount() > 0);
+    const engine::GameObject& luz = lampara->transform().child(0)->gameObject();
+    ASSERT_NE(luz.getComponent<engine::Light>(), nullptr);
+    int apagada = 0, cortes = 0;
+    bool antes = true;
+    const int frames = static_cast<int>(13.0 / c.w.frameTime());  // two loops
+    for (int i = 0; i < frames; ++i) {
+      c.w.step();
+      const bool encendida = luz.activeInHierarchy();
+      if (!encendida) ++apagada;
+      if (antes && !encendida) ++cortes;
+      antes = encendida;
+    }
+    EXPECT_GE(cortes, 4) << "it fails a few times a loop";
+    EXPECT_LT(apagada, frames / 10) << "but only for moments";
+    EXPECT_TRUE(antes);
   }
 }
 
@@ -165,7 +191,7 @@ TEST(Casa, HallToBasementPathTakesTheStairsAndTheLockedRoomIsCarvedOff) {
 
 TEST(Casa, ThePlayerWalksFromTheHallIntoTheKitchenAndDownToTheBasement) {
   Casa c;
-  ASSERT_NO_FATAL_FAILURE(c.cargar());
+  ASSERT_NO_FATAL_FAILURE(c.cargarSinPeligro());
   ASSERT_TRUE(c.caminarHasta(3.5f, -5)) << "to the kitchen's arch";
   ASSERT_TRUE(c.caminarHasta(7, -6.5f)) << "into the kitchen";
   EXPECT_TRUE(kCocina.contiene(c.posicion()));

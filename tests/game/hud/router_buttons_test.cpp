@@ -6,7 +6,6 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/character_controller.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
@@ -29,10 +28,10 @@
 #include "game/interaction/EC_Collider.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/FP_Controller.h"
-#include "game/player/FP_Input.h"
 #include "game/player/JG_Controlador.h"
 #include "game/player/JG_Vision.h"
 #include "tests/support/headless_world.h"
+#include "tests/support/player_rig.h"
 
 namespace {
 
@@ -387,12 +386,9 @@ class AgacharseTest : public RouterTest {
  protected:
   void SetUp() override {
     RouterTest::SetUp();
-    w.world().layers().setName(8, "Estatico");
-    auto& jugador = w.create("cuerpo");
-    jugador.transform().setPosition({0, 1, 0});
-    jugador.addComponent<engine::CharacterController>();
-    jugador.addComponent<FP_Input>().UseMobileInput = false;
-    fp = &jugador.addComponent<FP_Controller>();
+    rig = std::make_unique<casa::test::PlayerRig>(
+        w, casa::test::PlayerRigOptions{.spawn = {0, 1, 0}, .floor = false, .footSteps = false});
+    fp = rig->controller;
     agacharse = &boton<UI_Agacharse>("agacharse", {0, 0});
     agacharse->controlador = fp;
     agacharse->imagen = agacharse->getComponent<engine::Image>();
@@ -407,6 +403,7 @@ class AgacharseTest : public RouterTest {
   }
   bool Agachado() const { return agacharse->imagen->sprite == agacharse->hombreAgachado; }
 
+  std::unique_ptr<casa::test::PlayerRig> rig;
   FP_Controller* fp = nullptr;
   UI_Agacharse* agacharse = nullptr;
 };

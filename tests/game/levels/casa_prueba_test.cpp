@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/screen.h"
 #include "engine/ui/text.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/interaction/IT_Cartera.h"
@@ -74,7 +75,7 @@ float angleGap(float a, float b) {
   return d > 180.0f ? 360.0f - d : d;
 }
 
-TEST(CasaPruebaJugando, WalksWithTheKeysAndTheStickTurnsWithQEAndTheMouseAndStepsAreHeard) {
+TEST(CasaPruebaJugando, WalksByKeysAndStickTurnsByQEMouseAndPadAndStepsAreHeard) {
   Casa c;
   ASSERT_TRUE(c.load("casa_prueba"));
   EXPECT_FALSE(c.fpInput->UseMobileInput) << "the desktop's keys and mouse";
@@ -118,6 +119,18 @@ TEST(CasaPruebaJugando, WalksWithTheKeysAndTheStickTurnsWithQEAndTheMouseAndStep
   c.input().release(0);
   c.w.stepSeconds(0.5);
   EXPECT_LT(c.position().z - from.z, -0.8f) << "the stick pulled back walks backwards";
+
+  // A finger dragged across the look pad turns the body.
+  const auto& screen = engine::Screen::of(c.w.world());
+  const Vector2 pad{screen.width() * 0.75f, screen.height() * 0.5f};
+  const float facing = c.yaw();
+  c.input().press(1, pad);
+  c.input().dragPath(
+      1, std::vector<Vector2>{pad + Vector2(40, 0), pad + Vector2(80, 0), pad + Vector2(120, 0)});
+  c.w.step(6);
+  c.input().release(1);
+  c.w.step(20);
+  EXPECT_GT(angleGap(c.yaw(), facing), 10.0f) << "the look pad turns the body";
   EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
 }
 

@@ -116,7 +116,7 @@ TEST(AdvertSettings, UnreadableOrEmptyRecordsAreKeptAsideAndReplacedByTheDefault
 }
 
 // With adverts not removed the notice stays; it plays only on Fantasma, 4 s after its start.
-TEST(AdvertSettings, TheNoticeStaysWhenAdvertsAreOnAndPlaysOnlyOnFantasma) {
+TEST(AdvertSettings, TheNoticeStaysWhenAdvertsAreOnPlaysOnFantasmaAndReplaysOncePerCycle) {
   CarpetaDeDatos carpeta("casa_aviso");
   ES_Anuncios activos;
   activos.desactivados = false;
@@ -134,6 +134,21 @@ TEST(AdvertSettings, TheNoticeStaysWhenAdvertsAreOnAndPlaysOnlyOnFantasma) {
   EXPECT_FALSE(estadoActual());
   e.w.stepSeconds(0.4);
   EXPECT_TRUE(estadoActual());
+
+  // Once the cycle passes 50 s the notice starts again, once: it then plays on freely.
+  const auto tiempo = [&] {
+    return e.w.world()
+        .find("Aviso Anuncios")
+        ->getComponent<engine::Animator>()
+        ->currentStateInfo()
+        .normalizedTime;
+  };
+  e.w.stepSeconds(53.8 - e.w.gameTime());
+  EXPECT_GT(tiempo(), 20);
+  e.w.stepSeconds(0.5);
+  EXPECT_LT(tiempo(), 0.5f);
+  e.w.stepSeconds(10);
+  EXPECT_NEAR(tiempo(), 5.2f, 0.4f) << "not restarted every frame";
 
   // The kept state carries Normal into the next load; the notice stays without playing.
   ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);

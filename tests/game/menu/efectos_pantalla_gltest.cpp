@@ -35,7 +35,7 @@ TEST_F(EfectosPantalla, TheTapeSplitsTheColourChannelsAtEdgesAndLeavesPlainAreas
   ASSERT_TRUE(near(pixel(98, 60), rojo)) << "just inside its right edge";
 
   auto& vhs = camara->gameObject().addComponent<VHS_Effect>();
-  vhs._VHS_Material = std::make_shared<engine::Material>();
+  vhs.VHS_Material = std::make_shared<engine::Material>();
   vhs._textureIntensity = 0;
   vhs.offsetColor = 0.05f;  // 8 pixels
   vhs._verticalOffset = 0;
@@ -53,7 +53,7 @@ TEST_F(EfectosPantalla, TheTapeSplitsTheColourChannelsAtEdgesAndLeavesPlainAreas
 
 TEST_F(EfectosPantalla, TheTelevisionBulgesThePictureOnItsTube) {
   auto& tv = camara->gameObject().addComponent<TV_Effect>();
-  tv._TV_Material = std::make_shared<engine::Material>();
+  tv.TV_Material = std::make_shared<engine::Material>();
   w.step();
   EXPECT_TRUE(near(centre(), rojo, 8));
   EXPECT_TRUE(near(pixel(1, 1), negro, 8)) << "the corners fall off the curved tube";

@@ -26,7 +26,7 @@ struct Cinta {
   std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>();
 
   Cinta() {
-    vhs._VHS_Material = material;
+    vhs.VHS_Material = material;
     w.world().random().seed(11);
   }
   float vertical() const { return material->getFloat(VHS_Effect::desplazamientoVertical); }
@@ -143,13 +143,13 @@ TEST(TV_Effect, TheFrameGoesThroughTheTelevisionShaderWithItsTwoParameters) {
   casa::test::HeadlessWorld w;
   auto& camara = w.add<engine::Camera>("Camara");
   auto& tv = camara.gameObject().addComponent<TV_Effect>();
-  tv._TV_Material = std::make_shared<engine::Material>();
+  tv.TV_Material = std::make_shared<engine::Material>();
   tv._hardScan = -8;
   tv._resolution = 240;
   w.step();
-  EXPECT_EQ(tv._TV_Material->shader()->name(), TV_Effect::shaderTV);
-  EXPECT_FLOAT_EQ(tv._TV_Material->getFloat(TV_Effect::escaneoDuro), -8);
-  EXPECT_FLOAT_EQ(tv._TV_Material->getFloat(TV_Effect::resolucion), 240);
+  EXPECT_EQ(tv.TV_Material->shader()->name(), TV_Effect::shaderTV);
+  EXPECT_FLOAT_EQ(tv.TV_Material->getFloat(TV_Effect::escaneoDuro), -8);
+  EXPECT_FLOAT_EQ(tv.TV_Material->getFloat(TV_Effect::resolucion), 240);
   EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
 }
 

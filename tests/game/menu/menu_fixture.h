@@ -18,43 +18,16 @@
 
 namespace casa::test {
 
-// The game's content with a stand-in for the level: every folder of content/ is linked, and
-// scenes/ holds the real menu and ending beside a small level of its own (the player's
-// position, the sound library, the level start template and one loader). The data folder is
-// fresh for each test.
-class MenuTest : public ::testing::Test {
+// A headless world with a fresh data folder, played through taps on its UI.
+class JuegoTest : public ::testing::Test {
  protected:
-  static constexpr const char* nivel = R"({
-    "objects": [
-      {"name": "Estado Escena", "components": [{"type": "ES_EstadoEscena"}]},
-      {"name": "Sonidos", "components": [
-        {"type": "Sonidos", "fields": {"suspenso_1": "audio/sonidos/suspenso_1.wav"}}]},
-      {"name": "Jugador", "transform": {"position": [2, 1, 3]},
-       "components": [{"type": "JG_Jugador"}]},
-      {"id": "inicio_nivel", "template": "templates/casa/inicio_nivel.json"},
-      {"name": "Cargador", "components": [{"type": "ES_EscenaCargando"}]}
-    ]})";
-
   void SetUp() override {
-    namespace fs = std::filesystem;
-    raiz = fs::temp_directory_path() / ("casa_menu_test_" + std::to_string(::getpid()));
-    fs::remove_all(raiz);
-    original = engine::Assets::contentRoot();
-    const fs::path contenido = raiz / "content";
-    fs::create_directories(contenido / "scenes");
-    for (const auto& entrada : fs::directory_iterator(original))
-      if (entrada.path().filename() != "scenes")
-        fs::create_directory_symlink(fs::absolute(entrada.path()),
-                                     contenido / entrada.path().filename());
-    for (const char* escena : {"menu.json", "final.json"})
-      fs::create_symlink(fs::absolute(original / "scenes" / escena), contenido / "scenes" / escena);
-    std::ofstream(contenido / "scenes" / "casa.json") << nivel;
-    engine::Assets::setContentRoot(contenido);
+    raiz =
+        std::filesystem::temp_directory_path() / ("casa_juego_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(raiz);
     engine::DataFolder::setOverride(raiz / "data");
   }
-
   void TearDown() override {
-    engine::Assets::setContentRoot(original);
     engine::DataFolder::setOverride({});
     std::filesystem::remove_all(raiz);
   }
@@ -93,8 +66,46 @@ class MenuTest : public ::testing::Test {
   }
 
   std::filesystem::path raiz;
-  std::filesystem::path original;
   HeadlessWorld w;
+};
+
+// The game's content with a stand-in for the level: every folder of content/ is linked, and
+// scenes/ holds the real menu and ending beside a small level of its own (the player's
+// position, the sound library and the level start template with its loader).
+class MenuTest : public JuegoTest {
+ protected:
+  static constexpr const char* nivel = R"({
+    "objects": [
+      {"name": "Estado Escena", "components": [{"type": "ES_EstadoEscena"}]},
+      {"name": "Sonidos", "components": [
+        {"type": "Sonidos", "fields": {"suspenso_1": "audio/sonidos/suspenso_1.wav"}}]},
+      {"name": "Jugador", "transform": {"position": [2, 1, 3]},
+       "components": [{"type": "JG_Jugador"}]},
+      {"id": "inicio_nivel", "template": "templates/casa/inicio_nivel.json"}
+    ]})";
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    JuegoTest::SetUp();
+    original = engine::Assets::contentRoot();
+    const fs::path contenido = raiz / "content";
+    fs::create_directories(contenido / "scenes");
+    for (const auto& entrada : fs::directory_iterator(original))
+      if (entrada.path().filename() != "scenes")
+        fs::create_directory_symlink(fs::absolute(entrada.path()),
+                                     contenido / entrada.path().filename());
+    for (const char* escena : {"menu.json", "final.json"})
+      fs::create_symlink(fs::absolute(original / "scenes" / escena), contenido / "scenes" / escena);
+    std::ofstream(contenido / "scenes" / "casa.json") << nivel;
+    engine::Assets::setContentRoot(contenido);
+  }
+
+  void TearDown() override {
+    engine::Assets::setContentRoot(original);
+    JuegoTest::TearDown();
+  }
+
+  std::filesystem::path original;
 };
 
 }  // namespace casa::test

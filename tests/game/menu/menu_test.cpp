@@ -112,6 +112,18 @@ TEST_F(Menu, ASecondPressOfPlayLoadsNothingMoreAndClicksNoMore) {
   EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), Dificultad::Facil);
 }
 
+TEST_F(Menu, APickOutsideTheFiveDifficultiesIsReportedAndTheLevelStillLoads) {
+  ASSERT_NO_FATAL_FAILURE(abrir());
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(Dificultad::Dificil);
+  seleccion->dificultad = 7;
+  w.world().find("Boton Jugar")->getComponent<UI_Boton_Jugar>()->Boton_Jugar();
+  EXPECT_EQ(w.log().count(engine::LogLevel::error), 1) << w.log().dump();
+  EXPECT_TRUE(w.log().contains("difficulty 7"));
+  w.step(10);
+  EXPECT_TRUE(w.world().find("Jugador"));
+  EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), Dificultad::Dificil);
+}
+
 TEST_F(Menu, AStartClickDuringTheCloseFadeTurnsItBackFromTheAlphasReached) {
   ASSERT_NO_FATAL_FAILURE(abrir());
   descartarAviso();

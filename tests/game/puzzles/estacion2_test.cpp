@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_manager.h"
 #include "game/hud/UI_Observacion.h"
 #include "game/puzzles/estacion2/PZ_2_Baul.h"
@@ -35,6 +36,9 @@ struct Estacion2 {
     espejoA = j.Buscar<PZ_2_Espejo>("Espejo A");
     espejoB = j.Buscar<PZ_2_Espejo>("Espejo B");
     ASSERT_TRUE(cruzA && cruzB && espejoA && espejoB);
+    // Dropped crosses make noises; the enemy that they call is no part of this station.
+    if (auto* agente = j.world().findObjectOfType<engine::NavMeshAgent>())
+      agente->setEnabled(false);
   }
   // Uses the mirror and reads the caption once it shows.
   std::string Tocar(PZ_2_Espejo& espejo) {
@@ -78,8 +82,10 @@ TEST(Estacion2, EachMirrorAnswersOnlyToItsOwnCrossAndTheThirdTouchThrowsIt) {
   for (int toque = 0; toque < 3; ++toque) {
     SCOPED_TRACE(toque);
     ASSERT_TRUE(e.j.IrA(*e.espejoA));
-    EXPECT_FALSE(e.j.TocarBoton(TipoAccion::Recoger)) << "the hand hides for the right cross";
-    e.j.Interactuar();
+    // The cross button in place of the hand: its press starts the one shake, its release
+    // finds it running.
+    ASSERT_TRUE(e.j.TocarBoton(TipoAccion::Recoger));
+    EXPECT_EQ(e.j.Boton(TipoAccion::Recoger), "UI_Cruz");
     EXPECT_TRUE(e.espejoA->Vibrando());
     e.j.w().stepSeconds(0.5);
     EXPECT_EQ(fuente->clip, e.espejoA->scaryZorv[static_cast<std::size_t>(toque)]);

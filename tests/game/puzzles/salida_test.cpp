@@ -110,28 +110,6 @@ TEST(PuertaFinal, TheDifficultySetsTheStationsNeededAndTheGroupsInPlay) {
   }
 }
 
-// The test level's scenes beside a stub of the ending scene, in a content folder of its own.
-struct ContenidoConFinal {
-  fs::path raiz = fs::temp_directory_path() / ("casa_final_" + std::to_string(::getpid()));
-  fs::path anterior = engine::Assets::contentRoot();
-  ContenidoConFinal() {
-    fs::remove_all(raiz);
-    fs::create_directories(raiz / "scenes");
-    for (const auto& entrada : fs::directory_iterator(anterior))
-      if (entrada.path().filename() != "scenes")
-        fs::create_directory_symlink(fs::absolute(entrada.path()),
-                                     raiz / entrada.path().filename());
-    fs::create_symlink(fs::absolute(anterior / "scenes" / "test_estaciones.json"),
-                       raiz / "scenes" / "test_estaciones.json");
-    std::ofstream(raiz / "scenes" / "final.json") << R"({"objects": [{"name": "Final"}]})";
-    engine::Assets::setContentRoot(raiz);
-  }
-  ~ContenidoConFinal() {
-    engine::Assets::setContentRoot(anterior);
-    fs::remove_all(raiz);
-  }
-};
-
 struct Salida {
   JugarNivel j{Dificultad::Facil};
   PZ_Puerta_Final* salida = nullptr;
@@ -191,7 +169,7 @@ TEST(PuertaFinal, ALockedDoorIsOutOfReachAndItsUseStartsNothing) {
 }
 
 TEST(PuertaFinal, TheFirstUsePlaysTheEndingAndLoadsTheEndingSceneOnce) {
-  ContenidoConFinal contenido;
+  casa::test::ContenidoConFinal contenido("test_estaciones");
   Salida s;
   ASSERT_NO_FATAL_FAILURE(s.Cargar());
   s.Desbloquear();

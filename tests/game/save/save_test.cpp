@@ -11,9 +11,9 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/nrbf.h"
+#include "game/core/ES_EstadoJuego.h"
 #include "game/save/ES_Datos_Contenido.h"
 #include "game/save/ES_Datos_Controlador.h"
-#include "game/core/ES_EstadoJuego.h"
 #include "game/save/ES_Guardado.h"
 #include "tests/support/headless_world.h"
 
@@ -251,6 +251,18 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideAndTheGameStartsWithDefaults) {
   ES_Datos_Controlador controlador;
   controlador.Inicializar();
   EXPECT_EQ(leerBytes(carpeta / "datos.dat.ilegible2"), (std::vector<std::uint8_t>{1, 2, 3}));
+
+  // One past the codec's cap is refused before it is read into memory, and kept aside as well.
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  escribirBytes(fichero(), {1});
+  const auto tope = engine::nrbf::ReadOptions{}.maxBytes + 1;
+  fs::resize_file(fichero(), tope);
+  w.log().clear();
+  ES_Datos_Controlador enorme;
+  enorme.Inicializar();
+  EXPECT_TRUE(w.log().contains(engine::LogLevel::error, "over the cap")) << w.log().dump();
+  EXPECT_EQ(fs::file_size(carpeta / "datos.dat.ilegible"), tope);
 
   // A file whose record is null is readable: the default record stays and nothing moves.
   fs::remove_all(carpeta);
