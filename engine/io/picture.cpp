@@ -5,30 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-// What one allocation of the decoder may take, set for each picture; zero refuses all.
-thread_local std::size_t allocationCap = 0;
-
-void* cappedMalloc(std::size_t size) { return size > allocationCap ? nullptr : std::malloc(size); }
-
-void* cappedRealloc(void* p, std::size_t size) {
-  return size > allocationCap ? nullptr : std::realloc(p, size);
-}
-
-}  // namespace
-
-// Our own copy of the decoder, private to this file, so its allocations can be bounded; only
-// the two formats we read are built.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_MALLOC(size) cappedMalloc(size)
-#define STBI_REALLOC(p, size) cappedRealloc(p, size)
-#define STBI_FREE(p) std::free(p)
-#include <stb/stb_image.h>
+#include "engine/io/picture_stb.h"
 
 namespace engine {
 namespace {
@@ -75,7 +52,37 @@ bool isFrameMarker(unsigned char marker) {
   return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
+// A Huffman table segment holds tables of 17 bytes plus one per code; more than 256 codes in a
+// table would overrun the decoder's arrays.
+bool checkHuffmanTables(std::string_view segment, std::string& error) {
+  std::size_t at = 0;
+  while (at < segment.size()) {
+    if (segment.size() - at < 17) return broken(error, "short Huffman table");
+    const auto kind = static_cast<unsigned char>(segment[at]);
+    if ((kind >> 4) > 1 || (kind & 15) > 3) return broken(error, "bad Huffman table kind");
+    std::size_t codes = 0;
+    for (std::size_t i = 1; i <= 16; ++i) codes += static_cast<unsigned char>(segment[at + i]);
+    if (codes > 256)
+      return broken(error, "Huffman table of " + std::to_string(codes) + " codes (256 at most)");
+    at += 17 + codes;
+  }
+  return at == segment.size() || broken(error, "Huffman table runs past its segment");
+}
+
+// The index of the next marker after entropy-coded data starting at `at`.
+std::size_t skipScan(std::string_view bytes, std::size_t at) {
+  for (; at + 1 < bytes.size(); ++at) {
+    if (static_cast<unsigned char>(bytes[at]) != 0xff) continue;
+    const auto next = static_cast<unsigned char>(bytes[at + 1]);
+    if (next != 0x00 && next != 0xff && (next < 0xd0 || next > 0xd7)) return at;
+  }
+  return bytes.size();
+}
+
+// Walks every segment to the end of the picture: the frame header gives the size, and every
+// Huffman table (progressive pictures define some between scans) is checked.
 bool readJpeg(std::string_view bytes, PictureHeader& out, std::string& error) {
+  bool sized = false;
   std::size_t at = jpegStart.size();
   while (at + 4 <= bytes.size()) {
     if (static_cast<unsigned char>(bytes[at]) != 0xff) return broken(error, "no marker where due");
@@ -88,19 +95,22 @@ bool readJpeg(std::string_view bytes, PictureHeader& out, std::string& error) {
       at += 2;
       continue;
     }
-    if (marker == 0xd9 || marker == 0xda) break;  // the end, or pixel data before any frame
+    if (marker == 0xd9) break;  // the end
     const std::size_t length = bigEndian(bytes, at + 2, 2);
     if (length < 2 || length > bytes.size() - at - 2)
       return broken(error, "a segment runs past the end of the file");
-    if (isFrameMarker(marker)) {
+    if (marker == 0xc4 && !checkHuffmanTables(bytes.substr(at + 4, length - 2), error))
+      return false;
+    if (isFrameMarker(marker) && !sized) {
       if (length < 8) return broken(error, "short frame header");
       out.height = static_cast<int>(bigEndian(bytes, at + 5, 2));
       out.width = static_cast<int>(bigEndian(bytes, at + 7, 2));
-      return true;
+      sized = true;
     }
     at += 2 + length;
+    if (marker == 0xda) at = skipScan(bytes, at);
   }
-  return broken(error, "no frame header");
+  return sized || broken(error, "no frame header");
 }
 
 }  // namespace
@@ -148,20 +158,17 @@ bool decodePicture(std::string_view bytes, DecodedPicture& out, std::string& err
   const std::size_t pixels =
       static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height);
   // 16-bit samples of four channels, grown by doubling, plus the compressed bytes twice over.
-  allocationCap = pixels * 16 + bytes.size() * 4 + (std::size_t{1} << 20);
-  int width = 0, height = 0, channels = 0;
-  stbi_uc* decoded =
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                            static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-  allocationCap = 0;
+  const std::size_t cap = pixels * 16 + bytes.size() * 4 + (std::size_t{1} << 20);
+  int width = 0, height = 0;
+  std::string reason;
+  const auto decoded = picture_detail::decodeRgba(bytes, cap, width, height, reason);
   if (!decoded) {
-    error = std::string("broken picture: ") + stbi_failure_reason();
+    error = "broken picture: " + reason;
     return false;
   }
   out.width = width;
   out.height = height;
-  out.rgba.assign(decoded, decoded + static_cast<std::size_t>(width) * height * 4);
-  stbi_image_free(decoded);
+  out.rgba.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(width) * height * 4);
   return true;
 }
 

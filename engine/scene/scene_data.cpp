@@ -1,6 +1,7 @@
 #include "engine/scene/scene_data.h"
 
 #include <charconv>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -141,6 +142,9 @@ std::unique_ptr<SceneData> SceneData::parse(std::string_view json, std::string f
   }
   try {
     readScene(doc, *data->impl_, layers);
+  } catch (const std::bad_alloc&) {
+    error = data->impl_->file + ": out of memory while reading it";
+    return nullptr;
   } catch (const std::exception& e) {
     error = e.what();
     return nullptr;

@@ -29,7 +29,8 @@ void SceneLoadOperation::advance(World& world) {
   switch (stage_) {
     case Stage::reading: {
       std::filesystem::path file;
-      if (!SceneData::scenePath(sceneName_, file) || !readWholeFile(file, text_, error, SceneData::maxFileBytes))
+      if (!SceneData::scenePath(sceneName_, file) ||
+          !readWholeFile(file, text_, error, SceneData::maxFileBytes))
         return fail("cannot load scene '" + sceneName_ + "': " + error);
       stage_ = Stage::parsing;
       return;

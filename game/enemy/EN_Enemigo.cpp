@@ -102,6 +102,7 @@ void EN_Enemigo::AplicarDificultad() {
 // --- Operations other pieces call ---
 
 void EN_Enemigo::Ruido(const engine::Vector3& posicion, EventoEspecial evento) {
+  if (ruidosOidos_.size() == ruidosRecordados) ruidosOidos_.erase(ruidosOidos_.begin());
   ruidosOidos_.push_back({posicion, evento});
   const engine::Vector3 objetivo = PosicionDePies(posicion, true).value_or(transform().position());
   if (EnDestino(objetivo) || !RutaPosible(objetivo)) return;

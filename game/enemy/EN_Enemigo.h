@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,7 @@ class EN_Enemigo : public engine::Behaviour {
   static constexpr const char* parametroAnimador = "Estado";
   static constexpr float segundosPrimeraPatrulla = 20.0f;
   static constexpr float factorAnimacion = 0.65f;
+  static constexpr std::size_t ruidosRecordados = 64;
 
   // The catch routine runs: no state change, target, destination, movement or second catch.
   bool _atacando = false;
@@ -86,7 +88,7 @@ class EN_Enemigo : public engine::Behaviour {
 
   // A noise at a position; ignored without a floor below, at the enemy's spot or off its routes.
   void Ruido(const engine::Vector3& posicion, EventoEspecial evento);
-  // Every noise reported, followed or not, in the order heard.
+  // The last noises reported, followed or not, in the order heard.
   const std::vector<RuidoOido>& RuidosOidos() const { return ruidosOidos_; }
   // The enemy touched a door: it stops, waits and opens it unless it is open or locked.
   void Informar_AbrirPuerta(IT_Puerta& puerta);

@@ -69,10 +69,11 @@ void FP_CameraLook::onDisable() {
 void FP_CameraLook::update() {
   if (!controller || !controller->canControl) return;
   const float dt = time().deltaTime();
+  // The desktop look turns by the mouse's motion: the cursor is held in the window meanwhile,
+  // and let go while the game is paused, whose panels want the pointer.
+  engine::Cursor::of(world()).setLocked(dt > 0.0f && (!fpInput || !fpInput->UseMobileInput));
   // A paused frame turns nothing: the smoothed look would otherwise be applied again each frame.
   if (dt <= 0.0f) return;
-  // The desktop look turns by the mouse's motion: the cursor is held in the window meanwhile.
-  engine::Cursor::of(world()).setLocked(!fpInput || !fpInput->UseMobileInput);
   ReadLook();
   sensitivity = fpInput && fpInput->Shoot() ? ShootSensitivity : LookSensitivity;
   FollowCapsule();

@@ -12,6 +12,7 @@
 #include "game/enemy/EN_Vision.h"
 #include "game/enemy/JG_AnimacionMorir.h"
 #include "game/hud/UI_Canvas_Dinamico.h"
+#include "game/interaction/EC_Collider.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/FP_CameraLook.h"
 #include "game/player/FP_Controller.h"
@@ -158,5 +159,9 @@ engine::Routine JG_Jugador::MoverPorConducto(engine::Ref<engine::Transform> orig
 
   if (EN_Enemigo* e = enemigo.get())
     if (EN_Vision* vista = e->vision.get()) vista->_perderDeVista = false;
-  Escondido = false;
+  // A player who went into a hiding place meanwhile stays hidden.
+  const IT_Cartera* cartera = IT_Cartera::cartera.get();
+  const auto* escondite =
+      cartera ? dynamic_cast<const EC_Collider*>(cartera->ElementoEnUso()) : nullptr;
+  if (!escondite || !escondite->Dentro()) Escondido = false;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/assets.h"
@@ -85,6 +86,13 @@ TEST(TextureTest, BadInputIsRefusedAndLeavesTheTextureAsItWas) {
       setBigEndian(vastJpeg, i + 7, 2, 60000);
       break;
     }
+  // A Huffman table of more codes than the decoder's arrays hold would overrun them.
+  auto overfull = casa::test::ContentDir::jpeg(std::vector<Color32>(4, red), 2, 2);
+  for (std::size_t i = 2; i + 21 < overfull.size(); ++i)
+    if (overfull[i] == 0xff && overfull[i + 1] == 0xc4) {
+      std::fill_n(overfull.begin() + static_cast<std::ptrdiff_t>(i + 5), 16, std::uint8_t{255});
+      break;
+    }
   // Pixel data that inflates to 4 MB for a picture that declares one pixel.
   auto bomb = casa::test::ContentDir::png(std::vector<Color32>(1024 * 1024, red), 1024, 1024);
   setBigEndian(bomb, 16, 4, 1);
@@ -101,7 +109,8 @@ TEST(TextureTest, BadInputIsRefusedAndLeavesTheTextureAsItWas) {
                         {"chunk claiming 2 GiB", greedy, "claims 2147483647 bytes"},
                         {"30000 square", vast, "picture too large: 30000x30000"},
                         {"60000 square JPEG", vastJpeg, "picture too large: 60000x60000"},
-                        {"inflates past its size", bomb, "broken picture"}};
+                        {"inflates past its size", bomb, "broken picture"},
+                        {"overfull Huffman table", overfull, "Huffman table of 4080 codes"}};
   Texture t(1, 1, white);
   for (const auto& c : cases) {
     std::string error;

@@ -146,8 +146,14 @@ TEST(FP_CameraLook, PitchStopsAtItsLimitsWhateverTheDrag) {
   }
 }
 
-TEST(FP_CameraLook, TheDesktopLookHoldsTheCursorUntilTheLookIsSwitchedOff) {
+TEST(FP_CameraLook, TheDesktopLookHoldsTheCursorExceptWhilePausedOrSwitchedOff) {
   casa::test::PlayerRig desktop;
+  desktop.w.step();
+  EXPECT_TRUE(engine::Cursor::of(desktop.w.world()).locked());
+  desktop.w.world().time().timeScale = 0;  // paused: its panels want the pointer
+  desktop.w.step();
+  EXPECT_FALSE(engine::Cursor::of(desktop.w.world()).locked());
+  desktop.w.world().time().timeScale = 1;
   desktop.w.step();
   EXPECT_TRUE(engine::Cursor::of(desktop.w.world()).locked());
   desktop.look->setEnabled(false);  // a movement lock, a menu

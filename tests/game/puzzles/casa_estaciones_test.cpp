@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/input/key_code.h"
 #include "game/core/ES_EscenaCargando.h"
+#include "game/enemy/EN_Enemigo.h"
+#include "game/hud/ES_Controles.h"
 #include "game/puzzles/estacion1/PZ_1_BotonDiamante.h"
 #include "game/puzzles/estacion1/PZ_1_CajaFuerte.h"
+#include "game/puzzles/estacion1/PZ_1_Celular.h"
 #include "game/puzzles/estacion1/PZ_1_Codigo.h"
 #include "game/puzzles/estacion1/PZ_1_Puerta.h"
+#include "game/puzzles/estacion1/PZ_1_Telefono.h"
 #include "game/puzzles/estacion2/PZ_2_Baul.h"
 #include "game/puzzles/estacion2/PZ_2_Cabra.h"
 #include "game/puzzles/estacion2/PZ_2_Cruz.h"
@@ -61,12 +67,13 @@ void JugarEstacion1(JugarNivel& j) {
   ASSERT_TRUE(puerta->Abierta());
 }
 
+// On Fantasma the enemy ignores the player, so that nothing but the stations plays here.
 TEST(CasaEstaciones, TheKitchenAndBedroomStationsArePlayedThroughAndReportOnceEach) {
-  JugarNivel j(Dificultad::Dificil);
+  JugarNivel j(Dificultad::Fantasma);
   ASSERT_TRUE(j.Cargar("casa")) << j.w().log().dump();
   PZ_Puerta_Final* salida = PZ_Puerta_Final::puerta_Final.get();
   ASSERT_NE(salida, nullptr);
-  EXPECT_EQ(salida->PuzlesTotales(), 4);
+  EXPECT_EQ(salida->PuzlesTotales(), 5);
 
   ASSERT_NO_FATAL_FAILURE(JugarEstacion1(j));
   EXPECT_EQ(salida->puzles_Desbloqueados, 1);
@@ -103,7 +110,7 @@ TEST(CasaEstaciones, TheKitchenAndBedroomStationsArePlayedThroughAndReportOnceEa
   EXPECT_TRUE(puerta->Abierta());
   EXPECT_EQ(salida->puzles_Desbloqueados, 2);
   j.w().step();
-  EXPECT_FALSE(salida->VisibleParaMano) << "two of four";
+  EXPECT_FALSE(salida->VisibleParaMano) << "two of five";
   EXPECT_EQ(Problemas(j), 0) << j.w().log().dump();
 }
 
@@ -114,6 +121,11 @@ TEST(CasaEstaciones, OnFacilTheUnlockedExitDoorEndsTheLevelWithTheEndingScene) {
   PZ_Puerta_Final* salida = PZ_Puerta_Final::puerta_Final.get();
   ASSERT_NE(salida, nullptr);
   EXPECT_EQ(salida->PuzlesTotales(), 2);
+  // The developer key that hides the player from the enemy keeps this play to the stations.
+  ASSERT_TRUE(ES_Controles::controles);
+  ES_Controles::controles->fastInvisible = true;
+  j.input().tapKey(engine::KeyCode::f1);
+  j.w().step(2);
   EXPECT_EQ(j.world().find("Puzle 2"), nullptr) << "the bedroom station is out of play";
 
   ASSERT_NO_FATAL_FAILURE(JugarEstacion1(j));
@@ -128,6 +140,34 @@ TEST(CasaEstaciones, OnFacilTheUnlockedExitDoorEndsTheLevelWithTheEndingScene) {
   EXPECT_FALSE(cargador->Cargando());
   j.w().stepSeconds(1.5);
   EXPECT_NE(j.world().find("Final"), nullptr);
+  EXPECT_EQ(Problemas(j), 0) << j.w().log().dump();
+}
+
+TEST(CasaEstaciones, TheCallFromTheKitchenBringsTheEnemyToSmashTheLandlineOnce) {
+  JugarNivel j(Dificultad::Fantasma);
+  ASSERT_TRUE(j.Cargar("casa")) << j.w().log().dump();
+  auto* celular = j.world().findObjectOfType<PZ_1_Celular>();
+  auto* telefono = j.world().findObjectOfType<PZ_1_Telefono>();
+  auto* enemigo = j.world().findObjectOfType<EN_Enemigo>();
+  ASSERT_TRUE(celular && telefono && enemigo);
+  ASSERT_NO_FATAL_FAILURE(Tomar(j, *celular));
+  ASSERT_TRUE(j.TocarBoton(TipoAccion::Llamar));
+  EXPECT_TRUE(telefono->Sonando());
+  const auto ruidos = [&] {
+    int n = 0;
+    for (const auto& r : enemigo->RuidosOidos())
+      if (r.evento == EN_Enemigo::EventoEspecial::EscucharTelefono) ++n;
+    return n;
+  };
+  for (int i = 0; i < 60 * 90 && !telefono->Utilizado(); ++i) j.w().step();
+  ASSERT_TRUE(telefono->Utilizado()) << "the enemy came up from the basement to the ringing phone";
+  EXPECT_EQ(ruidos(), 1);
+  EXPECT_TRUE(celular->Llamo);
+  EXPECT_TRUE(telefono->telefonoRoto->activeSelf());
+  j.w().stepSeconds(1);
+  EXPECT_FALSE(telefono->audioLlamada->isPlaying());
+  EXPECT_EQ(j.Boton(TipoAccion::Llamar), "");
+  EXPECT_EQ(enemigo->estadoActual(), EN_Enemigo::Estado::Patrulla);
   EXPECT_EQ(Problemas(j), 0) << j.w().log().dump();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "game/audio/Sonidos.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/puzzles/estacion1/PZ_1_BotonDiamante.h"
 #include "game/puzzles/estacion1/PZ_1_CajaFuerte.h"
@@ -36,14 +37,24 @@ TEST(Estacion1, NoteOpensTheSafeAndTheDiamondOpensTheDoorWithOneReport) {
   j.Interactuar();
   EXPECT_EQ(j.EnMano(), nota);
   ASSERT_TRUE(j.IrA(*caja));
-  j.Interactuar();
+  // The hand button's press opens the safe; its release finds it open: one opening, one sound.
+  ASSERT_TRUE(j.TocarBoton(TipoAccion::Recoger));
   EXPECT_TRUE(caja->Abierta());
   EXPECT_TRUE(diamante->gameObject().activeSelf());
+  int sonidos = 0;
+  for (auto* s : j.world().findObjectsOfType<engine::AudioSource>())
+    if (s->clip && s->clip == Sonidos::sonidos->abrirCajaFuerte && s->isPlaying()) ++sonidos;
+  EXPECT_EQ(sonidos, 1);
   j.w().stepSeconds(2.5);
+  EXPECT_NEAR(caja->caja->localEulerAngles().y, caja->_grados, 3) << "eased nearly all the way";
 
   ASSERT_TRUE(j.IrA(*diamante));
   j.Interactuar();
   EXPECT_EQ(j.EnMano(), diamante);
+  ASSERT_TRUE(j.IrA(*caja, 1.8f));  // its door now stands out from it
+  j.Interactuar();
+  j.w().stepSeconds(0.4);
+  EXPECT_EQ(j.Leyenda(), "Necesitas la combinación.") << "open, but the note is not in hand";
   ASSERT_TRUE(j.IrA(*puerta));
   j.Interactuar();
   EXPECT_TRUE(puerta->Abierta());

@@ -1,0 +1,5 @@
+#include "game/interaction/InteractableEvent.h"
+
+CASA_REFLECT(InteractableEvent, "InteractableEvent") {
+  t.field("eventForInteraction", &InteractableEvent::eventForInteraction);
+}
