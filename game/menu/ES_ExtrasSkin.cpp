@@ -27,14 +27,11 @@ void ES_ExtrasSkin::awake() {
 void ES_ExtrasSkin::start() { Cargar_Skin(); }
 
 void ES_ExtrasSkin::Cargar_Skin() {
-  // A level played without the menu has no kept state: its objects keep their scene look.
+  // A level played without the menu has no kept state or catalogue: its objects keep their
+  // scene look.
   auto* estado = ES_EstadoJuego::estadoJuego.get();
-  if (!estado) return;
-  const auto& contenido = estado->DatosContenido();
-  if (!contenido) {
-    logErrorOnce("catalogo", "the game state holds no skin catalogue; the object keeps its look");
-    return;
-  }
+  const auto* contenido = estado ? estado->DatosContenido().get() : nullptr;
+  if (!contenido) return;
   const int i = estado->DatosControlador().Consultar_Skin_Seleccionada(tipoSkin);
   const ES_Skin_Contenedor* skin = contenido->ObtenerSkin_Contenedor(i, tipoSkin);
   if (!skin) return;  // the catalogue has logged the missing record

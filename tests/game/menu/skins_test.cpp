@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -217,6 +218,33 @@ TEST_F(Skins, TheSelectionIsWornByTheMenuHatAtOnceAndByLevelObjectsAfterAReload)
   EXPECT_EQ(pantalla->material()->mainTexture(), textura(TipoSkin::PantallaCine, 6))
       << "the catalogue is kept with the game state";
   EXPECT_EQ(w.log().warningsAndErrors(), 0) << w.log().dump();
+}
+
+TEST_F(Skins, TheHouseCinemaScreenAndDoorsWearTheSelectedSkins) {
+  std::filesystem::create_symlink(std::filesystem::absolute(original / "scenes" / "casa.json"),
+                                  raiz / "content" / "scenes" / "casa_real.json");
+  Guardado(2, TipoSkin::PantallaCine, Accion::Desbloquear);
+  Guardado(2, TipoSkin::PantallaCine, Accion::Seleccionar);
+  Guardado(5, TipoSkin::Puerta, Accion::Desbloquear);
+  Guardado(5, TipoSkin::Puerta, Accion::Seleccionar);
+  cargar("menu");
+  const auto pantallaCine = textura(TipoSkin::PantallaCine, 2);
+  const auto puerta = textura(TipoSkin::Puerta, 5);
+  cargar("casa_real");
+  auto* pantalla = w.world().find("Pantalla Cine")->getComponent<engine::MeshRenderer>();
+  EXPECT_EQ(pantalla->material()->mainTexture(), pantallaCine);
+  int puertas = 0;
+  w.world().forEachObject(
+      [&](engine::GameObject& o) {
+        if (const auto* skin = o.getComponent<ES_ExtrasSkin>();
+            skin && skin->tipoSkin == TipoSkin::Puerta) {
+          ++puertas;
+          EXPECT_EQ(o.getComponent<engine::MeshRenderer>()->material()->mainTexture(), puerta);
+        }
+        return true;
+      },
+      false);
+  EXPECT_GT(puertas, 0);
 }
 
 }  // namespace
