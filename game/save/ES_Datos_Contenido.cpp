@@ -1,5 +1,6 @@
 #include "game/save/ES_Datos_Contenido.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -47,4 +48,18 @@ const std::vector<ES_Skin_Contenedor>* ES_Datos_Contenido::Catalogo(
       return &skinsDron;
   }
   return nullptr;
+}
+
+void ES_Datos_Contenido::awake() {
+  int corregidos = 0;
+  for (auto* catalogo :
+       {&skinsGorro, &skinsArma, &skinsPuerta, &skinsMuñeco, &skinsPantallaCine, &skinsDron})
+    for (auto& skin : *catalogo)
+      if (!std::isfinite(skin.probabilidad) || skin.probabilidad < 0) {
+        skin.probabilidad = 0;
+        ++corregidos;
+      }
+  if (corregidos > 0)
+    logError(std::to_string(corregidos) +
+             " skin weights are negative or not a number; they count as 0 in the chest's draw");
 }

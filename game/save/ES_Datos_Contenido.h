@@ -27,6 +27,9 @@ class ES_Datos_Contenido : public engine::Behaviour {
   const ES_Skin_Contenedor* ObtenerSkin_Contenedor(int index,
                                                    ES_Datos_Controlador::TipoSkin tipoSkin) const;
 
+  // A chest weight below 0 or not a number becomes 0, with one error for the catalogue.
+  void awake() override;
+
  private:
   const std::vector<ES_Skin_Contenedor>* Catalogo(ES_Datos_Controlador::TipoSkin tipoSkin) const;
 };
