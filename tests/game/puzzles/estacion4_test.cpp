@@ -78,16 +78,24 @@ TEST(Estacion4, ThePiecesCompleteTheBoardAndThePlanchetteGlidesOverTheCode) {
     ASSERT_TRUE(e.j.IrA(*trozo));
     e.j.Interactuar();
     ASSERT_EQ(e.j.EnMano(), trozo);
-    ASSERT_NO_FATAL_FAILURE(e.Usar(*e.ouija));
+    const bool ultimo = i + 1 == e.trozos.size();
+    if (ultimo) {
+      // The last piece by the on-screen button: its press places the piece and its release
+      // finds the board complete and starts the first tour.
+      ASSERT_TRUE(e.j.IrA(*e.ouija));
+      ASSERT_TRUE(e.j.TocarBoton(TipoAccion::Recoger));
+      EXPECT_TRUE(e.ouija->Recorriendo());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(e.Usar(*e.ouija));
+      EXPECT_FALSE(e.ouija->Recorriendo());
+    }
     EXPECT_EQ(e.ouija->TrozosColocados(), static_cast<int>(i) + 1);
     EXPECT_EQ(e.j.EnMano(), nullptr);
     EXPECT_FALSE(trozo->gameObject().activeSelf()) << "gone from the world";
-    EXPECT_EQ(e.ouija->TableroCompleto(), i + 1 == e.trozos.size());
+    EXPECT_EQ(e.ouija->TableroCompleto(), ultimo);
   }
-  EXPECT_FALSE(e.ouija->Recorriendo());
 
-  // The complete board: one tour over the three code spots; a use while it runs does nothing.
-  e.j.Interactuar();
+  // The tour goes over the three code spots; a use while it runs does nothing.
   ASSERT_TRUE(e.ouija->Recorriendo());
   engine::Transform& visor = *e.ouija->visorOuija.get();
   for (int i = 0; i < 3; ++i) {
@@ -114,6 +122,12 @@ TEST(Estacion4, TheDialsSetToTheCodeReportOnceLockAndSpin) {
   const int antes = salida->puzles_Desbloqueados;
   const std::string codigo = e.cerradura->codigo;
   const std::vector<std::string> ruedas{"ABCDEF", "RSTUVW", "12345"};
+
+  // The second dial first leaves the code, so that the rounds below cannot solve the lock.
+  PZ_4_Marcador& segundo = *e.marcadores[1];
+  ASSERT_TRUE(e.j.IrA(segundo, 0.8f, 20, {0, 0, 1}));
+  while (segundo.ObtenerDigito() == codigo[1] || segundo.digito == 0)
+    ASSERT_NO_FATAL_FAILURE(e.Girar(segundo));
 
   // Six uses bring a letter dial round through its six letters to its first face.
   PZ_4_Marcador& primero = *e.marcadores[0];
