@@ -14,8 +14,8 @@ namespace engine {
 // Modules register a loader for each asset class they define (kind = Class::assetKind()).
 class Assets {
  public:
-  using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file,
-                                                      std::string& error)>;
+  using Loader =
+      std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string& error)>;
 
   static void registerLoader(std::string kind, Loader loader);
   static bool hasLoader(std::string_view kind);

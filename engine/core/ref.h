@@ -13,8 +13,8 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit like a pointer
-  Ref(T* target) { reset(target); }  // NOLINT: implicit like a pointer
+  Ref(std::nullptr_t) {}              // NOLINT: implicit like a pointer
+  Ref(T* target) { reset(target); }   // NOLINT: implicit like a pointer
   Ref(T& target) { reset(&target); }  // NOLINT
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : life_(other.lifetimeHandle()), ptr_(other.rawUnchecked()) {}  // NOLINT

@@ -14,23 +14,40 @@ std::map<std::string, TypeInfo*, std::less<>>& registry() {
 
 const char* fieldKindName(FieldKind kind) {
   switch (kind) {
-    case FieldKind::boolean: return "bool";
-    case FieldKind::integer: return "int";
-    case FieldKind::real: return "float";
-    case FieldKind::real64: return "double";
-    case FieldKind::text: return "string";
-    case FieldKind::enumeration: return "enum";
-    case FieldKind::vector2: return "Vector2";
-    case FieldKind::vector3: return "Vector3";
-    case FieldKind::vector4: return "Vector4";
-    case FieldKind::quaternion: return "Quaternion";
-    case FieldKind::color: return "Color";
-    case FieldKind::list: return "list";
-    case FieldKind::record: return "record";
-    case FieldKind::objectRef: return "object reference";
-    case FieldKind::componentRef: return "component reference";
-    case FieldKind::asset: return "asset";
-    case FieldKind::event: return "event";
+    case FieldKind::boolean:
+      return "bool";
+    case FieldKind::integer:
+      return "int";
+    case FieldKind::real:
+      return "float";
+    case FieldKind::real64:
+      return "double";
+    case FieldKind::text:
+      return "string";
+    case FieldKind::enumeration:
+      return "enum";
+    case FieldKind::vector2:
+      return "Vector2";
+    case FieldKind::vector3:
+      return "Vector3";
+    case FieldKind::vector4:
+      return "Vector4";
+    case FieldKind::quaternion:
+      return "Quaternion";
+    case FieldKind::color:
+      return "Color";
+    case FieldKind::list:
+      return "list";
+    case FieldKind::record:
+      return "record";
+    case FieldKind::objectRef:
+      return "object reference";
+    case FieldKind::componentRef:
+      return "component reference";
+    case FieldKind::asset:
+      return "asset";
+    case FieldKind::event:
+      return "event";
   }
   return "?";
 }

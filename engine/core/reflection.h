@@ -242,8 +242,12 @@ struct FieldTypeOf<std::vector<bool>> {
     t.size = [](const void* p) { return static_cast<const std::vector<bool>*>(p)->size(); };
     t.resize = [](void* p, std::size_t n) { static_cast<std::vector<bool>*>(p)->resize(n); };
     t.at = [](void*, std::size_t) -> void* { return nullptr; };
-    t.getBool = [](const void* p, std::size_t i) { return (*static_cast<const std::vector<bool>*>(p))[i]; };
-    t.setBool = [](void* p, std::size_t i, bool v) { (*static_cast<std::vector<bool>*>(p))[i] = v; };
+    t.getBool = [](const void* p, std::size_t i) {
+      return (*static_cast<const std::vector<bool>*>(p))[i];
+    };
+    t.setBool = [](void* p, std::size_t i, bool v) {
+      (*static_cast<std::vector<bool>*>(p))[i] = v;
+    };
     return t;
   }
 };
@@ -314,25 +318,31 @@ struct FieldTypeOf<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset,
 
 // Nested serialisable records: any class with a static `staticType()` that is not a component.
 template <class T>
-struct FieldTypeOf<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Component, T> &&
-                                       requires { T::staticType(); }>> {
-  static FieldType make() {
-    FieldType t = detail::basic(FieldKind::record, "record");
-    t.record = &T::staticType();
-    t.name = t.record->name;
-    return t;
-  }
-};
+    struct FieldTypeOf < T,
+    std::enable_if_t < std::is_class_v<T> && !std::is_base_of_v<Component, T> && requires {
+  T::staticType();
+} >> {static FieldType make(){FieldType t = detail::basic(FieldKind::record, "record");
+t.record = &T::staticType();
+t.name = t.record->name;
+return t;
+}  // namespace engine
+}
+;
 
 namespace detail {
 template <class A>
 ArgKind argKindOf() {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, bool>) return ArgKind::boolean;
-  else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>) return ArgKind::integer;
-  else if constexpr (std::is_same_v<D, float>) return ArgKind::real;
-  else if constexpr (std::is_same_v<D, std::string>) return ArgKind::text;
-  else return ArgKind::object;
+  if constexpr (std::is_same_v<D, bool>)
+    return ArgKind::boolean;
+  else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>)
+    return ArgKind::integer;
+  else if constexpr (std::is_same_v<D, float>)
+    return ArgKind::real;
+  else if constexpr (std::is_same_v<D, std::string>)
+    return ArgKind::text;
+  else
+    return ArgKind::object;
 }
 
 template <class A>
@@ -469,13 +479,13 @@ const TypeInfo& registeredType(const char* name, void (*reflect)(TypeBuilder<T>&
 }  // namespace engine
 
 // In a reflected class body: declares its table and its base.
-#define CASA_TYPE(Class, Base)                                   \
- public:                                                         \
-  using BaseType = Base;                                         \
-  static const ::engine::TypeInfo& staticType();                 \
+#define CASA_TYPE(Class, Base)                                             \
+ public:                                                                   \
+  using BaseType = Base;                                                   \
+  static const ::engine::TypeInfo& staticType();                           \
   const ::engine::TypeInfo& type() const override { return staticType(); } \
-  static void reflect(::engine::TypeBuilder<Class>& t);          \
-                                                                 \
+  static void reflect(::engine::TypeBuilder<Class>& t);                    \
+                                                                           \
  private:
 
 // In a nested record's body (no base, no virtual type()).
@@ -490,12 +500,11 @@ const TypeInfo& registeredType(const char* name, void (*reflect)(TypeBuilder<T>&
 #define CASA_CONCAT(a, b) CASA_CONCAT_INNER(a, b)
 
 // In the class's source file: registers the table at start-up and opens the reflect body.
-#define CASA_REFLECT(Class, Name)                                                      \
-  const ::engine::TypeInfo& Class::staticType() {                                      \
-    return ::engine::detail::registeredType<Class>(Name, &Class::reflect);             \
-  }                                                                                    \
-  namespace {                                                                          \
-  [[maybe_unused]] const bool CASA_CONCAT(casaRegistered, __LINE__) =                  \
-      (Class::staticType(), true);                                                     \
-  }                                                                                    \
+#define CASA_REFLECT(Class, Name)                                                                  \
+  const ::engine::TypeInfo& Class::staticType() {                                                  \
+    return ::engine::detail::registeredType<Class>(Name, &Class::reflect);                         \
+  }                                                                                                \
+  namespace {                                                                                      \
+  [[maybe_unused]] const bool CASA_CONCAT(casaRegistered, __LINE__) = (Class::staticType(), true); \
+  }                                                                                                \
   void Class::reflect([[maybe_unused]] ::engine::TypeBuilder<Class>& t)

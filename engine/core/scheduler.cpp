@@ -68,10 +68,17 @@ void Scheduler::beginWait(RoutineState& state) {
   const Time& t = world_.time();
   state.beganFrame = t.frameCount;
   switch (state.wait.kind) {
-    case WaitKind::gameSeconds: state.beganAt = t.timeAsDouble(); break;
-    case WaitKind::realSeconds: state.beganAt = t.realtime; break;
-    case WaitKind::fixedStep: state.beganAt = static_cast<double>(fixedSteps_); break;
-    default: break;
+    case WaitKind::gameSeconds:
+      state.beganAt = t.timeAsDouble();
+      break;
+    case WaitKind::realSeconds:
+      state.beganAt = t.realtime;
+      break;
+    case WaitKind::fixedStep:
+      state.beganAt = static_cast<double>(fixedSteps_);
+      break;
+    default:
+      break;
   }
   if (state.wait.child) {
     auto child = std::move(state.wait.child);
@@ -88,13 +95,20 @@ bool Scheduler::ready(const RoutineState& s, WaitKind slot) const {
   if (kind == WaitKind::endOfFrame || kind == WaitKind::fixedStep) return false;
   if (t.frameCount <= s.beganFrame) return false;
   switch (kind) {
-    case WaitKind::gameSeconds: return t.gameTime + timeSlack >= s.beganAt + s.wait.seconds;
-    case WaitKind::realSeconds: return t.realtime + timeSlack >= s.beganAt + s.wait.seconds;
-    case WaitKind::until: return !s.wait.condition || s.wait.condition();
-    case WaitKind::whileTrue: return !s.wait.condition || !s.wait.condition();
-    case WaitKind::routine: return s.wait.other.isDone();
-    case WaitKind::async: return !s.wait.operation || s.wait.operation->isDone();
-    default: return true;
+    case WaitKind::gameSeconds:
+      return t.gameTime + timeSlack >= s.beganAt + s.wait.seconds;
+    case WaitKind::realSeconds:
+      return t.realtime + timeSlack >= s.beganAt + s.wait.seconds;
+    case WaitKind::until:
+      return !s.wait.condition || s.wait.condition();
+    case WaitKind::whileTrue:
+      return !s.wait.condition || !s.wait.condition();
+    case WaitKind::routine:
+      return s.wait.other.isDone();
+    case WaitKind::async:
+      return !s.wait.operation || s.wait.operation->isDone();
+    default:
+      return true;
   }
 }
 

@@ -42,8 +42,8 @@ void ES_Utilidades::AsignarEscalaGlobal(engine::Transform& transform,
                                         const engine::Vector3& escalaGlobal) {
   transform.setLocalScale(engine::Vector3::one());
   const engine::Vector3 w = transform.lossyScale();
-  transform.setLocalScale(engine::Vector3(escalaGlobal.x / w.x, escalaGlobal.y / w.y,
-                                          escalaGlobal.z / w.z));
+  transform.setLocalScale(
+      engine::Vector3(escalaGlobal.x / w.x, escalaGlobal.y / w.y, escalaGlobal.z / w.z));
 }
 
 std::optional<engine::Vector3> ES_Utilidades::PosicionDePies(engine::World& world,

@@ -11,8 +11,7 @@ std::unique_ptr<engine::VirtualClock> makeClock(engine::VirtualClock*& out) {
 }
 }  // namespace
 
-HeadlessWorld::HeadlessWorld(double frameTime)
-    : loop_(makeClock(clock_)), frameTime_(frameTime) {
+HeadlessWorld::HeadlessWorld(double frameTime) : loop_(makeClock(clock_)), frameTime_(frameTime) {
   engine::Log::setConsoleLevel(engine::LogLevel::warning);
   // Work done inside a frame passes on the clock before the frame's late and end steps.
   world().addHook(engine::FrameSlot::input, -1000, [this] {

@@ -33,7 +33,8 @@ bool LogCapture::contains(engine::LogLevel level, std::string_view text) const {
 
 std::string LogCapture::dump() const {
   std::string out;
-  for (const auto& l : lines_) out += std::string(engine::logLevelName(l.level)) + ": " + l.text + "\n";
+  for (const auto& l : lines_)
+    out += std::string(engine::logLevelName(l.level)) + ": " + l.text + "\n";
   return out;
 }
 

@@ -11,12 +11,12 @@
 #include "engine/core/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
-#include "game/core/ES_EstadoEscena.h"
 #include "game/audio/MusicaAleatoria.h"
 #include "game/audio/ST_Audio.h"
 #include "game/audio/ST_AudioHD.h"
 #include "game/audio/ST_SonidoPorEstado.h"
 #include "game/audio/Sonidos.h"
+#include "game/core/ES_EstadoEscena.h"
 #include "tests/support/headless_world.h"
 
 namespace {

@@ -8,13 +8,14 @@
 namespace {
 
 TEST(ES_Utilidades, AnguloWrapsOnce) {
-  const std::pair<float, float> cases[] = {{190, -170}, {180, 180}, {-200, -200}, {359, -1}, {0, 0}};
+  const std::pair<float, float> cases[] = {
+      {190, -170}, {180, 180}, {-200, -200}, {359, -1}, {0, 0}};
   for (auto [in, out] : cases) EXPECT_FLOAT_EQ(ES_Utilidades::Angulo(in), out) << in;
 }
 
 TEST(ES_Utilidades, AdaptarSnapsWithStrictComparisons) {
-  const std::pair<float, float> cases[] = {
-      {0.95f, 1}, {-0.93f, -1}, {0.05f, 0}, {0.1f, 0.1f}, {0.5f, 0.5f}, {-0.05f, 0}};
+  const std::pair<float, float> cases[] = {{0.95f, 1},   {-0.93f, -1}, {0.05f, 0},
+                                           {0.1f, 0.1f}, {0.5f, 0.5f}, {-0.05f, 0}};
   for (auto [in, out] : cases) EXPECT_FLOAT_EQ(ES_Utilidades::Adaptar(in, 0.1f, -1, 1), out) << in;
 }
 
@@ -26,8 +27,8 @@ TEST(ES_Probabilidad, GenerarIndexTiesGoToTheLowerIndex) {
     int expected;
   };
   const Case cases[] = {
-      {{0, 0, 1}, 0.0f, 0},   {{0, 0, 1}, 0.5f, 2}, {{1, 1}, 1.0f, 0},
-      {{1, 1}, 1.01f, 1},     {{2, 0, 1}, 2.0f, 0}, {{}, 0.0f, -1},
+      {{0, 0, 1}, 0.0f, 0}, {{0, 0, 1}, 0.5f, 2}, {{1, 1}, 1.0f, 0},
+      {{1, 1}, 1.01f, 1},   {{2, 0, 1}, 2.0f, 0}, {{}, 0.0f, -1},
   };
   for (const auto& c : cases) {
     random.queueFloat(c.draw);

@@ -199,7 +199,8 @@ TEST(Casa, ThePlayerWalksFromTheHallIntoTheKitchenAndDownToTheBasement) {
 
   ASSERT_TRUE(c.caminarHasta(-3, -3.5f)) << "back across the hall";
   ASSERT_TRUE(c.caminarHasta(-3, -1.85f)) << "to the head of the stairs";
-  ASSERT_TRUE(c.caminarHasta(5.8f, -1.85f)) << "down the stairs " << c.position().x << "," << c.position().y << "," << c.position().z;
+  ASSERT_TRUE(c.caminarHasta(5.8f, -1.85f))
+      << "down the stairs " << c.position().x << "," << c.position().y << "," << c.position().z;
   ASSERT_TRUE(c.caminarHasta(3, -6)) << "into the basement";
   EXPECT_TRUE(kSotano.contiene(c.posicion()));
   EXPECT_NEAR(c.pies(), kSueloSotano, 0.1f) << "on the basement floor";
