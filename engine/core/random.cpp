@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -9,13 +10,15 @@ Random::Random() : engine_(0x5eed) {}
 void Random::seed(std::uint32_t value) { engine_.seed(value); }
 
 int Random::range(int a, int b) {
+  const int last = b <= a ? a : b - 1;
   if (!ints_.empty()) {
-    const int v = ints_.front();
+    // A draw queued for another caller must still index within this caller's range.
+    const int v = std::clamp(ints_.front(), a, last);
     ints_.pop_front();
     return v;
   }
-  if (b <= a) return a;
-  return std::uniform_int_distribution<int>(a, b - 1)(engine_);
+  if (last == a) return a;
+  return std::uniform_int_distribution<int>(a, last)(engine_);
 }
 
 float Random::range(float a, float b) {

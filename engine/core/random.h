@@ -15,7 +15,7 @@ class Random {
   Random();
   void seed(std::uint32_t value);
 
-  // a to b-1 (a when b <= a).
+  // a to b-1 (a when b <= a); a queued draw is clamped into that range.
   int range(int a, int b);
   // a to b inclusive.
   float range(float a, float b);

@@ -30,10 +30,7 @@ void FP_FootSteps::PlayFootstepSounds(engine::AudioSource& source) {
     auto& clips = set.stepSounds;
     const int count = static_cast<int>(clips.size());
     if (count == 0) {
-      if (!reportedEmptySet) {
-        reportedEmptySet = true;
-        logError("the set for '" + set.SurfaceTag + "' has no clips");
-      }
+      logErrorOnce("sinClips", "the set for '" + set.SurfaceTag + "' has no clips");
       continue;
     }
     // A single clip has nothing to alternate with, so it plays every step.

@@ -35,5 +35,4 @@ class FP_FootSteps : public engine::Behaviour {
 
   engine::Ref<FP_Controller> controller;
   int lastIndex = 0;
-  bool reportedEmptySet = false;
 };
