@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -9,9 +12,22 @@
 
 namespace engine {
 
+class Behaviour;
+class Collider;
 class GameObject;
 class Transform;
 class World;
+struct Collision;
+struct ControllerHit;
+
+// Engine steps a behaviour's class may leave as the empty default; the world skips those.
+namespace steps {
+constexpr std::uint8_t fixedUpdate = 1;
+constexpr std::uint8_t update = 2;
+constexpr std::uint8_t lateUpdate = 4;
+constexpr std::uint8_t physicsEvents = 8;  // any trigger, collision or controller-hit handler
+constexpr std::uint8_t all = 0xff;         // the class is unknown: run them all
+}  // namespace steps
 
 // Something attached to a game object. Set-up (`awake`) runs once, when the object is first
 // active in the hierarchy; `onDestroy` when it goes away after having been set up.
@@ -49,14 +65,69 @@ class Component : public Object {
   virtual void onDestroy() {}
   bool hasAwoken() const { return awoken_; }
   bool hasOwner() const { return gameObject_ != nullptr; }
+  // The steps its class overrides (steps:: bits); all of them when made without its class.
+  std::uint8_t overriddenSteps() const { return steps_; }
 
  private:
   friend class GameObject;
   friend class World;
+  template <class T>
+  friend std::unique_ptr<T> detail::makeComponent();
+  std::uint8_t steps_ = steps::all;
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   std::uint64_t sequence_ = 0;  // creation order: breaks ties between equal execution orders
   mutable std::vector<std::string> reportedOnce_;
 };
+
+namespace detail {
+
+template <class Signature>
+using BehaviourMember = Signature Behaviour::*;
+
+// True unless T provably keeps Behaviour's empty `name`: a member that cannot be named from
+// here (private, overloaded) counts as overridden.
+#define CASA_KEEPS_DEFAULT(name, Signature)                                   \
+  template <class T>                                                          \
+  constexpr bool overrides_##name() {                                         \
+    if constexpr (requires { &T::name; })                                     \
+      return !std::is_same_v<decltype(&T::name), BehaviourMember<Signature>>; \
+    else                                                                      \
+      return true;                                                            \
+  }
+CASA_KEEPS_DEFAULT(fixedUpdate, void())
+CASA_KEEPS_DEFAULT(update, void())
+CASA_KEEPS_DEFAULT(lateUpdate, void())
+CASA_KEEPS_DEFAULT(onTriggerEnter, void(Collider&))
+CASA_KEEPS_DEFAULT(onTriggerStay, void(Collider&))
+CASA_KEEPS_DEFAULT(onTriggerExit, void(Collider&))
+CASA_KEEPS_DEFAULT(onCollisionEnter, void(const Collision&))
+CASA_KEEPS_DEFAULT(onCollisionStay, void(const Collision&))
+CASA_KEEPS_DEFAULT(onCollisionExit, void(const Collision&))
+CASA_KEEPS_DEFAULT(onControllerColliderHit, void(const ControllerHit&))
+#undef CASA_KEEPS_DEFAULT
+
+template <class T>
+constexpr std::uint8_t stepsOf() {
+  std::uint8_t s = 0;
+  if (overrides_fixedUpdate<T>()) s |= steps::fixedUpdate;
+  if (overrides_update<T>()) s |= steps::update;
+  if (overrides_lateUpdate<T>()) s |= steps::lateUpdate;
+  if (overrides_onTriggerEnter<T>() || overrides_onTriggerStay<T>() ||
+      overrides_onTriggerExit<T>() || overrides_onCollisionEnter<T>() ||
+      overrides_onCollisionStay<T>() || overrides_onCollisionExit<T>() ||
+      overrides_onControllerColliderHit<T>())
+    s |= steps::physicsEvents;
+  return s;
+}
+
+template <class T>
+std::unique_ptr<T> makeComponent() {
+  auto c = std::make_unique<T>();
+  static_cast<Component&>(*c).steps_ = stepsOf<T>();
+  return c;
+}
+
+}  // namespace detail
 
 }  // namespace engine

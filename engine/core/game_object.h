@@ -61,7 +61,7 @@ class GameObject : public Object {
 
   template <class T>
   T& addComponent() {
-    auto component = std::make_unique<T>();
+    auto component = detail::makeComponent<T>();
     T& ref = *component;
     attach(std::move(component));
     return ref;

@@ -30,12 +30,14 @@ void notify(World& world, const std::vector<Ref<Behaviour>>& listeners, const ch
 
 }  // namespace
 
+// Behaviours that keep every handler empty are left out: they would do nothing.
 std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body) {
   std::vector<Ref<Behaviour>> out;
   auto add = [&out](GameObject& go) {
     if (!go.isAlive() || !go.activeInHierarchy()) return;
     for (Behaviour* b : go.getComponents<Behaviour>())
-      if (b->isActiveAndEnabled()) out.emplace_back(b);
+      if ((b->overriddenSteps() & steps::physicsEvents) && b->isActiveAndEnabled())
+        out.emplace_back(b);
   };
   add(collider->gameObject());
   if (body && &body->gameObject() != &collider->gameObject()) add(body->gameObject());
@@ -61,24 +63,40 @@ bool isPhysicsComponent(const Component& c) {
          t.isA(Joint::staticType());
 }
 
-bool hasListener(const GameObject& go) {
-  if (!go.isAlive() || !go.activeInHierarchy()) return false;
+struct Listening {
+  bool heard = false;    // an active behaviour besides the physics components
+  bool handled = false;  // one of them overrides a handler
+};
+
+void addListening(const GameObject& go, Listening& out) {
+  if (!go.isAlive() || !go.activeInHierarchy()) return;
   for (const auto& c : go.components()) {
     if (!c->type().isA(Behaviour::staticType()) || isPhysicsComponent(*c)) continue;
-    if (static_cast<const Behaviour*>(c.get())->isActiveAndEnabled()) return true;
+    if (!static_cast<const Behaviour*>(c.get())->isActiveAndEnabled()) continue;
+    out.heard = true;
+    if (c->overriddenSteps() & steps::physicsEvents) {
+      out.handled = true;
+      return;
+    }
   }
-  return false;
 }
 
 }  // namespace
 
-// Whether anything on the collider's side can hear an event; worked out once per step.
+// Whether anything on the collider's side can hear an event, and handle it; worked out once
+// per step.
+void Sim::workOutListeners(ColliderEntry& e) {
+  if (e.heardStep == stepCount_) return;
+  e.heardStep = stepCount_;
+  Listening l;
+  addListening(e.collider->gameObject(), l);
+  if (!l.handled && e.body) addListening(e.body->rb->gameObject(), l);
+  e.heard = l.heard;
+  e.handled = l.handled;
+}
+
 bool Sim::heard(ColliderEntry& e) {
-  if (e.heardStep != stepCount_) {
-    e.heardStep = stepCount_;
-    e.heard =
-        hasListener(e.collider->gameObject()) || (e.body && hasListener(e.body->rb->gameObject()));
-  }
+  workOutListeners(e);
   return e.heard;
 }
 
@@ -149,7 +167,15 @@ void Sim::touch(std::size_t begin, std::size_t end, std::vector<PairEvent>& out)
   t.velocityB = velocityOf(b, !was);
   t.missing = 0;
   t.seen = stepCount_;
-  if (heard(a) || heard(b)) out.push_back({was ? Phase::stay : Phase::enter, t});
+  workOutListeners(a);
+  workOutListeners(b);
+  if (!a.heard && !b.heard) return;
+  const Phase phase = was ? Phase::stay : Phase::enter;
+  // An unhandled event still counts as one: delivery starts pending behaviours first.
+  if (a.handled || b.handled)
+    out.push_back({phase, t});
+  else
+    out.push_back({phase, Touch{}, nullptr, false});
 }
 
 void Sim::collectEvents(std::vector<PairEvent>& out) {
@@ -218,6 +244,7 @@ void Sim::dispatch(std::vector<PairEvent>& events) {
 }
 
 void Sim::deliver(const PairEvent& event, bool sideA) {
+  if (!event.handled) return;
   const Touch& t = event.touch;
   Collider* self = sideCollider(sideA ? t.a : t.b, sideA ? t.rawA : t.rawB, event.dying);
   Collider* other = sideCollider(sideA ? t.b : t.a, sideA ? t.rawB : t.rawA, event.dying);

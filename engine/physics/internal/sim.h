@@ -81,6 +81,7 @@ struct ColliderEntry {
   bool warned = false;
   std::uint64_t heardStep = 0;  // when `heard` was last worked out
   bool heard = false;
+  bool handled = false;  // a listener also overrides a trigger or collision handler
 
   bool trigger() const { return fields.trigger && !isController; }
   int layer() const { return fields.layer; }
@@ -175,6 +176,7 @@ struct PairEvent {
   Phase phase = Phase::enter;
   Touch touch;
   const Collider* dying = nullptr;  // reachable only through its raw pointer
+  bool handled = true;              // false: heard, but no listener has a handler for it
 };
 
 struct SweepHit {
@@ -288,6 +290,7 @@ struct Sim {
   void gatherPoints();
   void touch(std::size_t begin, std::size_t end, std::vector<PairEvent>& out);
   bool heard(ColliderEntry& e);
+  void workOutListeners(ColliderEntry& e);
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // registration order
   std::unordered_map<const Collider*, ColliderEntry*> colliderIndex_;
