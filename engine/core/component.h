@@ -22,11 +22,18 @@ struct ControllerHit;
 
 // Engine steps a behaviour's class may leave as the empty default; the world skips those.
 namespace steps {
-constexpr std::uint8_t fixedUpdate = 1;
-constexpr std::uint8_t update = 2;
-constexpr std::uint8_t lateUpdate = 4;
-constexpr std::uint8_t physicsEvents = 8;  // any trigger, collision or controller-hit handler
-constexpr std::uint8_t all = 0xff;         // the class is unknown: run them all
+using Mask = std::uint16_t;
+constexpr Mask fixedUpdate = 1 << 0;
+constexpr Mask update = 1 << 1;
+constexpr Mask lateUpdate = 1 << 2;
+constexpr Mask triggerEnter = 1 << 3;
+constexpr Mask triggerStay = 1 << 4;
+constexpr Mask triggerExit = 1 << 5;
+constexpr Mask collisionEnter = 1 << 6;
+constexpr Mask collisionStay = 1 << 7;
+constexpr Mask collisionExit = 1 << 8;
+constexpr Mask controllerHit = 1 << 9;
+constexpr Mask all = 0xffff;  // the class is unknown: run them all
 }  // namespace steps
 
 // Something attached to a game object. Set-up (`awake`) runs once, when the object is first
@@ -66,14 +73,14 @@ class Component : public Object {
   bool hasAwoken() const { return awoken_; }
   bool hasOwner() const { return gameObject_ != nullptr; }
   // The steps its class overrides (steps:: bits); all of them when made without its class.
-  std::uint8_t overriddenSteps() const { return steps_; }
+  steps::Mask overriddenSteps() const { return steps_; }
 
  private:
   friend class GameObject;
   friend class World;
   template <class T>
   friend std::unique_ptr<T> detail::makeComponent();
-  std::uint8_t steps_ = steps::all;
+  steps::Mask steps_ = steps::all;
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   std::uint64_t sequence_ = 0;  // creation order: breaks ties between equal execution orders
@@ -108,16 +115,16 @@ CASA_KEEPS_DEFAULT(onControllerColliderHit, void(const ControllerHit&))
 #undef CASA_KEEPS_DEFAULT
 
 template <class T>
-constexpr std::uint8_t stepsOf() {
-  std::uint8_t s = 0;
-  if (overrides_fixedUpdate<T>()) s |= steps::fixedUpdate;
-  if (overrides_update<T>()) s |= steps::update;
-  if (overrides_lateUpdate<T>()) s |= steps::lateUpdate;
-  if (overrides_onTriggerEnter<T>() || overrides_onTriggerStay<T>() ||
-      overrides_onTriggerExit<T>() || overrides_onCollisionEnter<T>() ||
-      overrides_onCollisionStay<T>() || overrides_onCollisionExit<T>() ||
-      overrides_onControllerColliderHit<T>())
-    s |= steps::physicsEvents;
+constexpr steps::Mask stepsOf() {
+  const bool overridden[] = {
+      overrides_fixedUpdate<T>(),      overrides_update<T>(),
+      overrides_lateUpdate<T>(),       overrides_onTriggerEnter<T>(),
+      overrides_onTriggerStay<T>(),    overrides_onTriggerExit<T>(),
+      overrides_onCollisionEnter<T>(), overrides_onCollisionStay<T>(),
+      overrides_onCollisionExit<T>(),  overrides_onControllerColliderHit<T>()};
+  steps::Mask s = 0;
+  for (int i = 0; i < 10; ++i)
+    if (overridden[i]) s |= static_cast<steps::Mask>(1 << i);
   return s;
 }
 

@@ -249,7 +249,7 @@ void World::runPendingStarts() {
 }
 
 // As forEachLiveBehaviour, calling one step directly; classes that keep it empty only start.
-void World::runStep(std::uint8_t step, void (Behaviour::*call)(), const char* name) {
+void World::runStep(steps::Mask step, void (Behaviour::*call)(), const char* name) {
   collectLive();
   const auto snapshot = live_;
   for (Behaviour* b : snapshot) {

@@ -191,7 +191,7 @@ class World {
   void onParentChanged(GameObject& object, Scene* oldScene);
 
  private:
-  void runStep(std::uint8_t step, void (Behaviour::*call)(), const char* name);
+  void runStep(steps::Mask step, void (Behaviour::*call)(), const char* name);
   static void reportFailure(const Component& component, const char* step, const char* what);
   void activateTree(GameObject& root, std::vector<Component*>& setUps);
   void runSetUps(std::vector<Component*>& setUps);

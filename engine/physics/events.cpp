@@ -30,14 +30,13 @@ void notify(World& world, const std::vector<Ref<Behaviour>>& listeners, const ch
 
 }  // namespace
 
-// Behaviours that keep every handler empty are left out: they would do nothing.
-std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body) {
+// Behaviours that keep the handler empty are left out: they would do nothing.
+std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body, steps::Mask handler) {
   std::vector<Ref<Behaviour>> out;
-  auto add = [&out](GameObject& go) {
+  auto add = [&out, handler](GameObject& go) {
     if (!go.isAlive() || !go.activeInHierarchy()) return;
     for (Behaviour* b : go.getComponents<Behaviour>())
-      if ((b->overriddenSteps() & steps::physicsEvents) && b->isActiveAndEnabled())
-        out.emplace_back(b);
+      if ((b->overriddenSteps() & handler) && b->isActiveAndEnabled()) out.emplace_back(b);
   };
   add(collider->gameObject());
   if (body && &body->gameObject() != &collider->gameObject()) add(body->gameObject());
@@ -63,22 +62,26 @@ bool isPhysicsComponent(const Component& c) {
          t.isA(Joint::staticType());
 }
 
-struct Listening {
-  bool heard = false;    // an active behaviour besides the physics components
-  bool handled = false;  // one of them overrides a handler
-};
-
-void addListening(const GameObject& go, Listening& out) {
+void addListening(const GameObject& go, bool& heard, steps::Mask& handlers) {
   if (!go.isAlive() || !go.activeInHierarchy()) return;
   for (const auto& c : go.components()) {
     if (!c->type().isA(Behaviour::staticType()) || isPhysicsComponent(*c)) continue;
     if (!static_cast<const Behaviour*>(c.get())->isActiveAndEnabled()) continue;
-    out.heard = true;
-    if (c->overriddenSteps() & steps::physicsEvents) {
-      out.handled = true;
-      return;
-    }
+    heard = true;
+    handlers |= c->overriddenSteps();
   }
+}
+
+steps::Mask handlerOf(bool trigger, Phase phase) {
+  switch (phase) {
+    case Phase::enter:
+      return trigger ? steps::triggerEnter : steps::collisionEnter;
+    case Phase::stay:
+      return trigger ? steps::triggerStay : steps::collisionStay;
+    case Phase::exit:
+      break;
+  }
+  return trigger ? steps::triggerExit : steps::collisionExit;
 }
 
 }  // namespace
@@ -88,11 +91,10 @@ void addListening(const GameObject& go, Listening& out) {
 void Sim::workOutListeners(ColliderEntry& e) {
   if (e.heardStep == stepCount_) return;
   e.heardStep = stepCount_;
-  Listening l;
-  addListening(e.collider->gameObject(), l);
-  if (!l.handled && e.body) addListening(e.body->rb->gameObject(), l);
-  e.heard = l.heard;
-  e.handled = l.handled;
+  e.heard = false;
+  e.handlers = 0;
+  addListening(e.collider->gameObject(), e.heard, e.handlers);
+  if (e.body) addListening(e.body->rb->gameObject(), e.heard, e.handlers);
 }
 
 bool Sim::heard(ColliderEntry& e) {
@@ -172,7 +174,7 @@ void Sim::touch(std::size_t begin, std::size_t end, std::vector<PairEvent>& out)
   if (!a.heard && !b.heard) return;
   const Phase phase = was ? Phase::stay : Phase::enter;
   // An unhandled event still counts as one: delivery starts pending behaviours first.
-  if (a.handled || b.handled)
+  if ((a.handlers | b.handlers) & handlerOf(trigger, phase))
     out.push_back({phase, t});
   else
     out.push_back({phase, Touch{}, nullptr, false});
@@ -249,7 +251,8 @@ void Sim::deliver(const PairEvent& event, bool sideA) {
   Collider* self = sideCollider(sideA ? t.a : t.b, sideA ? t.rawA : t.rawB, event.dying);
   Collider* other = sideCollider(sideA ? t.b : t.a, sideA ? t.rawB : t.rawA, event.dying);
   if (!self || !other) return;
-  const auto listeners = listenersOf(self, (sideA ? t.bodyA : t.bodyB).get());
+  const auto listeners =
+      listenersOf(self, (sideA ? t.bodyA : t.bodyB).get(), handlerOf(t.trigger, event.phase));
   if (listeners.empty()) return;
   if (t.trigger) {
     switch (event.phase) {

@@ -81,7 +81,7 @@ struct ColliderEntry {
   bool warned = false;
   std::uint64_t heardStep = 0;  // when `heard` was last worked out
   bool heard = false;
-  bool handled = false;  // a listener also overrides a trigger or collision handler
+  steps::Mask handlers = 0;  // the handlers those listeners override
 
   bool trigger() const { return fields.trigger && !isController; }
   int layer() const { return fields.layer; }
@@ -306,7 +306,8 @@ struct Sim {
   std::uint64_t syncedVersion_ = 0;
 };
 
-// Collects behaviours that hear events for a collider: on its object and on its body's.
-std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body);
+// Collects behaviours that hear events for a collider: on its object and on its body's, those
+// that override `handler` (a steps:: bit).
+std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body, steps::Mask handler);
 
 }  // namespace engine::physics_detail
