@@ -296,6 +296,7 @@ void World::destroy(Component& component) {
     return;
   }
   component.markDestroyed();
+  ++component.gameObject().componentsVersion_;
   pendingComponentDestroys_.push_back(&component);
 }
 
@@ -358,6 +359,7 @@ void World::runDeferredDestroys() {
     for (Component* c : components) {
       GameObject& go = c->gameObject();
       std::erase_if(go.components_, [c](const auto& p) { return p.get() == c; });
+      ++go.componentsVersion_;
     }
     auto objects = std::move(pendingObjectDestroys_);
     pendingObjectDestroys_.clear();
