@@ -67,6 +67,7 @@ struct Sim;
 struct ColliderEntry {
   const Sim* home = nullptr;
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, kept for the pose scans
   ColliderKind kind = ColliderKind::unknown;
   bool isController = false;
   ColliderFields fields;
@@ -100,6 +101,7 @@ struct BodyFields {
 
 struct BodyEntry {
   Rigidbody* rb = nullptr;
+  const Transform* transform = nullptr;  // the body's, kept for the pose scans
   SimObject sim;
   BodyFields fields;
   Vector3 com;  // centre of mass from the transform position, in the body's rotated frame
