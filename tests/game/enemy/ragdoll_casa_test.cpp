@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/enemy/EN_Ragdoll.h"
@@ -26,6 +30,14 @@ struct RagdollEnCasa : casa::test::LevelPlayer {
     ragdoll = enemigo->gameObject().getComponent<EN_Ragdoll>();
     ASSERT_NE(ragdoll, nullptr);
     ASSERT_EQ(ragdoll->huesos.size(), 9u);
+  }
+  std::vector<engine::Renderer*> Partes() const {
+    std::vector<engine::Renderer*> out;
+    for (const auto* r : {&ragdoll->cara, &ragdoll->gorro, &ragdoll->cuerpo_y_ropa}) {
+      EXPECT_TRUE(*r) << "the fading parts are wired";
+      if (*r) out.push_back(r->get());
+    }
+    return out;
   }
   engine::Rigidbody& Pelvis() const { return *ragdoll->huesos[0]; }
   double ahora() { return w.world().time().timeAsDouble(); }
@@ -58,6 +70,16 @@ TEST(RagdollCasa, DerribadoSeLevantaEnElPuntoMasLejano) {
   // The player walks across the hall while the enemy is down; a second shot is ignored.
   ASSERT_TRUE(c.walkTo({-3, 0, -3.5f}, 0.3f, 12));
   c.ragdoll->Activar_Ragdoll();
+
+  // Half-way through the fade the face, hat and body are see-through, at half alpha.
+  c.Hasta(t0, 21.25);
+  const auto partes = c.Partes();
+  for (const engine::Renderer* r : partes) {
+    const auto m = r->sharedMaterial();
+    ASSERT_NE(m, nullptr) << r->gameObject().name;
+    EXPECT_TRUE(m->isTransparent()) << r->gameObject().name;
+    EXPECT_NEAR(m->color().a, 0.5f, 0.05f) << r->gameObject().name;
+  }
   c.Hasta(t0, 22.4);
   EXPECT_TRUE(c.enemigo->_neutralizado) << "still fading";
   EXPECT_LT((c.enemigo->transform().position() - caido).magnitude(), 0.05f) << "the agent waits";
@@ -69,6 +91,8 @@ TEST(RagdollCasa, DerribadoSeLevantaEnElPuntoMasLejano) {
   for (const auto& hueso : c.ragdoll->huesos) EXPECT_TRUE(hueso->isKinematic);
   EXPECT_EQ(c.ragdoll->mano_I->parent(), padreManos);
   EXPECT_EQ(c.ragdoll->mano_D->parent(), padreManos);
+  for (const engine::Renderer* r : partes)
+    EXPECT_FALSE(r->sharedMaterial()->isTransparent()) << r->gameObject().name;
   EXPECT_TRUE(c.ragdoll->RagdollActivo()) << "not before 1 s more";
 
   c.Hasta(t0, 23.6);

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/render/light.h"
+#include "game/core/ES_EstadoJuego.h"
+#include "game/core/Editor_Controlador.h"
+#include "game/enemy/IluminacionTemporal.h"
+#include "game/interaction/IT_Interactivo.h"
+#include "game/interaction/IT_Recogible.h"
+#include "tests/support/level_player.h"
+
+namespace {
+
+// The authoring tools run on the loaded house, as their operations are run from a test or a
+// bound control; switched-off objects (the bulb at the basement stairs) are reached too.
+struct HerramientasEnCasa : casa::test::LevelPlayer {
+  engine::GameObject* estadoJuego = nullptr;
+  engine::Light* bombillaApagada = nullptr;
+
+  void Cargar() {
+    estadoJuego = &w.add<ES_EstadoJuego>("Estado Juego").gameObject();
+    ASSERT_TRUE(load("casa"));
+    for (engine::Light* l : w.world().findObjectsOfType<engine::Light>(true))
+      if (!l->gameObject().activeInHierarchy()) bombillaApagada = l;
+    ASSERT_NE(bombillaApagada, nullptr);
+  }
+  template <class T>
+  T& Herramienta(const char* nombre) {
+    return w.add<T>(nombre);
+  }
+};
+
+TEST(HerramientasCasa, IluminacionTemporalListaYMarcaLosInteractivos) {
+  HerramientasEnCasa c;
+  ASSERT_NO_FATAL_FAILURE(c.Cargar());
+  auto& herramienta = c.Herramienta<IluminacionTemporal>("Iluminacion Temporal");
+  EXPECT_TRUE(herramienta.lista.empty());
+  herramienta.Encontrar();
+  const auto todos = c.w.world().findObjectsOfType<IT_Interactivo>(true);
+  const auto recogibles = c.w.world().findObjectsOfType<IT_Recogible>(true);
+  ASSERT_FALSE(recogibles.empty());
+  EXPECT_EQ(herramienta.lista.size(), todos.size() - recogibles.size()) << "no pick-ups";
+  for (const auto& i : herramienta.lista) EXPECT_EQ(dynamic_cast<IT_Recogible*>(i.get()), nullptr);
+  EXPECT_GE(herramienta.lista2.size(), 2u) << "the player's and the death camera";
+  EXPECT_FALSE(herramienta.lista3.empty());
+  EXPECT_FALSE(herramienta.audioSources.empty());
+  EXPECT_NE(std::find(herramienta.lista4.begin(), herramienta.lista4.end(),
+                      engine::Ref<engine::Light>(c.bombillaApagada)),
+            herramienta.lista4.end());
+
+  herramienta.Estatico();
+  for (const auto& i : herramienta.lista) EXPECT_TRUE(i->gameObject().isStatic);
+  EXPECT_FALSE(recogibles.front()->gameObject().isStatic);
+  herramienta.Dinamico();
+  for (const auto& i : herramienta.lista) EXPECT_FALSE(i->gameObject().isStatic);
+  herramienta.Estatico();
+  for (IT_Recogible* r : recogibles) r->gameObject().isStatic = true;
+  herramienta.ForzarDinamico();
+  for (IT_Interactivo* i : todos) EXPECT_FALSE(i->gameObject().isStatic) << i->gameObject().name;
+
+  const std::size_t antes = herramienta.lista.size();
+  herramienta.Encontrar();
+  EXPECT_EQ(herramienta.lista.size(), 2 * antes) << "a second run appends again";
+}
+
+TEST(HerramientasCasa, EditorControladorCambiaLaEscenaEntera) {
+  HerramientasEnCasa c;
+  ASSERT_NO_FATAL_FAILURE(c.Cargar());
+  auto& editor = c.Herramienta<Editor_Controlador>("Editor");
+  ASSERT_EQ(editor.gameObject().scene(), c.player->scene());
+  const auto luces = c.w.world().findObjectsOfType<engine::Light>(true);
+  std::vector<std::pair<float, float>> antes;
+  for (const engine::Light* l : luces) antes.emplace_back(l->intensity, l->bounceIntensity);
+
+  editor.porcentajeIntensidad = 0.5f;
+  editor.porcentajeIndirecto = 2.0f;
+  editor._Iluminacion();
+  editor._Iluminacion();  // factors: each call scales again
+  for (std::size_t i = 0; i < luces.size(); ++i) {
+    EXPECT_FLOAT_EQ(luces[i]->intensity, antes[i].first * 0.25f);
+    EXPECT_FLOAT_EQ(luces[i]->bounceIntensity, antes[i].second * 4.0f);
+  }
+
+  editor.estatico = true;
+  editor._Estatico();
+  EXPECT_TRUE(c.player->isStatic);
+  EXPECT_TRUE(c.bombillaApagada->gameObject().isStatic);
+  EXPECT_FALSE(c.estadoJuego->isStatic) << "the game state lives in a scene of its own";
+  editor.estatico = false;
+  editor._Estatico();
+  EXPECT_FALSE(c.player->isStatic);
+
+  const int zonas = c.w.world().layers().index("Zonas");
+  engine::GameObject* zona = nullptr;
+  c.w.world().forEachObject(
+      [&](engine::GameObject& go) {
+        if (go.layer() == zonas) zona = &go;
+        return zona == nullptr;
+      },
+      true);
+  ASSERT_NE(zona, nullptr);
+  c.estadoJuego->setLayer(zonas);
+  editor._LayersPorDefecto();
+  EXPECT_EQ(zona->layer(), 0);
+  EXPECT_EQ(c.bombillaApagada->gameObject().layer(), 0);
+  EXPECT_EQ(c.estadoJuego->layer(), zonas);
+}
+
+}  // namespace
