@@ -10,9 +10,9 @@ CASA_REFLECT(Editor_Controlador, "Editor_Controlador") {
   t.field("porcentajeIntensidad", &Editor_Controlador::porcentajeIntensidad);
   t.field("porcentajeIndirecto", &Editor_Controlador::porcentajeIndirecto);
   t.field("estatico", &Editor_Controlador::estatico);
-  t.op("_LayersPorDefecto", &Editor_Controlador::_LayersPorDefecto);
-  t.op("_Estatico", &Editor_Controlador::_Estatico);
-  t.op("_Iluminacion", &Editor_Controlador::_Iluminacion);
+  t.op("_LayersPorDefecto", &Editor_Controlador::LayersPorDefecto);
+  t.op("_Estatico", &Editor_Controlador::Estatico);
+  t.op("_Iluminacion", &Editor_Controlador::Iluminacion);
 }
 
 // Switched-off objects belong to the scene too: an authoring pass reaches them.
@@ -27,7 +27,7 @@ void Editor_Controlador::ParaCadaObjeto(F&& f) {
       true);
 }
 
-void Editor_Controlador::_LayersPorDefecto() {
+void Editor_Controlador::LayersPorDefecto() {
   const int capa = world().layers().index(ES_Tags::Default);
   if (capa < 0) {
     logError("the layer table has no '" + ES_Tags::Default + "' layer; no layer changed");
@@ -36,11 +36,11 @@ void Editor_Controlador::_LayersPorDefecto() {
   ParaCadaObjeto([capa](engine::GameObject& go) { go.setLayer(capa); });
 }
 
-void Editor_Controlador::_Estatico() {
+void Editor_Controlador::Estatico() {
   ParaCadaObjeto([this](engine::GameObject& go) { go.isStatic = estatico; });
 }
 
-void Editor_Controlador::_Iluminacion() {
+void Editor_Controlador::Iluminacion() {
   ParaCadaObjeto([this](engine::GameObject& go) {
     for (engine::Light* luz : go.getComponents<engine::Light>()) {
       luz->intensity *= porcentajeIntensidad;

@@ -12,9 +12,11 @@ class Editor_Controlador : public engine::Behaviour {
   float porcentajeIndirecto = 1.0f;
   bool estatico = false;
 
-  void _LayersPorDefecto();
-  void _Estatico();
-  void _Iluminacion();
+  // `_LayersPorDefecto`, `_Estatico` and `_Iluminacion` to scene data and bound calls (a
+  // leading underscore before a capital is reserved in C++).
+  void LayersPorDefecto();
+  void Estatico();
+  void Iluminacion();
 
  private:
   template <class F>

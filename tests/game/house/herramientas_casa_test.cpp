@@ -76,20 +76,21 @@ TEST(HerramientasCasa, EditorControladorCambiaLaEscenaEntera) {
 
   editor.porcentajeIntensidad = 0.5f;
   editor.porcentajeIndirecto = 2.0f;
-  editor._Iluminacion();
-  editor._Iluminacion();  // factors: each call scales again
+  editor.Iluminacion();
+  // Again, by the name a bound call uses: factors, so each call scales again.
+  ASSERT_TRUE(editor.type().invoke(editor, "_Iluminacion"));
   for (std::size_t i = 0; i < luces.size(); ++i) {
     EXPECT_FLOAT_EQ(luces[i]->intensity, antes[i].first * 0.25f);
     EXPECT_FLOAT_EQ(luces[i]->bounceIntensity, antes[i].second * 4.0f);
   }
 
   editor.estatico = true;
-  editor._Estatico();
+  editor.Estatico();
   EXPECT_TRUE(c.player->isStatic);
   EXPECT_TRUE(c.bombillaApagada->gameObject().isStatic);
   EXPECT_FALSE(c.estadoJuego->isStatic) << "the game state lives in a scene of its own";
   editor.estatico = false;
-  editor._Estatico();
+  editor.Estatico();
   EXPECT_FALSE(c.player->isStatic);
 
   const int zonas = c.w.world().layers().index("Zonas");
@@ -102,7 +103,7 @@ TEST(HerramientasCasa, EditorControladorCambiaLaEscenaEntera) {
       true);
   ASSERT_NE(zona, nullptr);
   c.estadoJuego->setLayer(zonas);
-  editor._LayersPorDefecto();
+  editor.LayersPorDefecto();
   EXPECT_EQ(zona->layer(), 0);
   EXPECT_EQ(c.bombillaApagada->gameObject().layer(), 0);
   EXPECT_EQ(c.estadoJuego->layer(), zonas);
