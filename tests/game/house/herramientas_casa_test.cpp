@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/editor_call.h"
 #include "engine/core/world.h"
 #include "engine/render/light.h"
 #include "game/core/ES_EstadoJuego.h"
@@ -107,6 +108,30 @@ TEST(HerramientasCasa, EditorControladorCambiaLaEscenaEntera) {
   EXPECT_EQ(zona->layer(), 0);
   EXPECT_EQ(c.bombillaApagada->gameObject().layer(), 0);
   EXPECT_EQ(c.estadoJuego->layer(), zonas);
+}
+
+// The command line's calls reach the house's own tool object; a wrong path, type or
+// operation is logged and reported, and changes nothing.
+TEST(HerramientasCasa, LlamadasDeLaLineaDeComandos) {
+  HerramientasEnCasa c;
+  ASSERT_NO_FATAL_FAILURE(c.Cargar());
+  const float antes = c.bombillaApagada->intensity;
+  EXPECT_TRUE(
+      casa::runEditorCalls(c.w.world(), {{"Herramientas", "Editor_Controlador", "_Iluminacion"},
+                                         {"Herramientas", "IluminacionTemporal", "Encontrar"}}));
+  EXPECT_FLOAT_EQ(c.bombillaApagada->intensity, antes * 0.8f) << "the scene's factor";
+  const auto* tools = c.w.world().findObjectOfType<IluminacionTemporal>();
+  ASSERT_NE(tools, nullptr);
+  EXPECT_FALSE(tools->lista.empty());
+  EXPECT_EQ(c.w.log().warningsAndErrors(), 0) << c.w.log().dump();
+
+  for (const casa::EditorCall& mala :
+       {casa::EditorCall{"Nadie", "Editor_Controlador", "_Estatico"},
+        casa::EditorCall{"Herramientas", "LookAt", "_Estatico"},
+        casa::EditorCall{"Herramientas", "Editor_Controlador", "Volar"}})
+    EXPECT_FALSE(casa::runEditorCalls(c.w.world(), {mala})) << mala.path << " " << mala.component;
+  EXPECT_EQ(c.w.log().count(engine::LogLevel::error), 3);
+  EXPECT_FLOAT_EQ(c.bombillaApagada->intensity, antes * 0.8f);
 }
 
 }  // namespace
