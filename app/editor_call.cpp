@@ -1,6 +1,7 @@
 #include "app/editor_call.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -13,9 +14,14 @@ namespace casa {
 namespace {
 
 std::string pathOf(const engine::GameObject& go) {
-  std::string path = go.name;
+  std::vector<const std::string*> names{&go.name};
   for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name + "/" + path;
+    names.push_back(&t->gameObject().name);
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += **it;
+  }
   return path;
 }
 
