@@ -98,6 +98,16 @@ TEST(CasaCasetes, TheTapePlaysThroughThePlayersSourceWithTheMixDownUntilItsEnd) 
   EXPECT_EQ(c.Mezcla(), 0);
   EXPECT_EQ(c.Boton(TipoAccion::Casete), "") << "no cassette, no button";
   EXPECT_EQ(c.w().log().warningsAndErrors(), 0) << c.w().log().dump();
+
+  // A number outside the library's tapes is the scene data's error: reported, nothing plays
+  // and the mix stays.
+  casete.numeroCasete = static_cast<int>(Sonidos::sonidos->audios_casete.size());
+  ASSERT_NO_FATAL_FAILURE(c.Tomar(casete));
+  ASSERT_TRUE(c.TocarBoton(TipoAccion::Casete));
+  EXPECT_FALSE(c.fuente->isPlaying());
+  EXPECT_EQ(c.Mezcla(), 0);
+  EXPECT_EQ(c.w().log().warningsAndErrors(), 1) << c.w().log().dump();
+  EXPECT_NE(c.w().log().dump().find("outside Sonidos::audios_casete"), std::string::npos);
 }
 
 // A stop scheduled for one tape that has since been dropped or replaced must not cut the next
