@@ -27,6 +27,9 @@ void PZ_5_Cartucho::Interaccionar(TipoAccion accion, bool seSolto) {
     logErrorOnce("arma", "arma is not set; the shell stays where it is");
     return;
   }
+  // The gun holds one shot: a shell used on a loaded gun would be lost, and with it perhaps the
+  // shot that the padlock needs.
+  if (escopeta->Cargada) return;
   IT_PuertaBase::Reproducir(*this, &Sonidos::escopeta_recarga, volumenRecarga);
   escopeta->Cargada = true;
   gameObject().setActive(false);

@@ -5,8 +5,8 @@
 
 class PZ_5_Arma;
 
-// A shell: used once, it loads its shotgun for one shot, wherever the shotgun lies. The hand
-// offers it only while the unloaded shotgun is held.
+// A shell: used once, it loads its shotgun for one shot, wherever the shotgun lies; a loaded
+// shotgun leaves it where it is. The hand offers it only while the unloaded shotgun is held.
 class PZ_5_Cartucho : public IT_Interactivo {
   CASA_TYPE(PZ_5_Cartucho, IT_Interactivo)
 

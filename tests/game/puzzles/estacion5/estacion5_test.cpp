@@ -14,6 +14,7 @@
 #include "game/audio/Sonidos.h"
 #include "game/core/ES_Tags.h"
 #include "game/enemy/EN_Ragdoll.h"
+#include "game/player/JG_Brazo.h"
 #include "game/puzzles/dron/DR_Llave.h"
 #include "game/puzzles/estacion5/PZ_5_Arma.h"
 #include "game/puzzles/estacion5/PZ_5_CajaArma.h"
@@ -38,6 +39,7 @@ struct Estacion5 {
   PZ_5_Cartucho* cartuchoSala = nullptr;
   PZ_5_Cartucho* cartuchoPared = nullptr;
   DR_Llave* llave = nullptr;
+  JG_Brazo* brazo = nullptr;
 
   void Cargar() {
     ASSERT_TRUE(j.Cargar("casa")) << j.w().log().dump();
@@ -46,7 +48,8 @@ struct Estacion5 {
     puerta = j.world().findObjectOfType<PZ_5_Puerta>();
     cartuchoSala = j.Buscar<PZ_5_Cartucho>("Cartucho 1");
     cartuchoPared = j.Buscar<PZ_5_Cartucho>("Cartucho 2");
-    ASSERT_TRUE(caja && arma && puerta && cartuchoSala && cartuchoPared);
+    brazo = j.world().findObjectOfType<JG_Brazo>();
+    ASSERT_TRUE(caja && arma && puerta && cartuchoSala && cartuchoPared && brazo);
     ASSERT_TRUE(PZ_Puerta_Final::puerta_Final.get());
     ColocarLlave({8.6f, -3.45f, -4.2f});
   }
@@ -139,6 +142,10 @@ TEST(Estacion5, ShellsLoadOneShotEachAndTheFireButtonShowsForTheLoadedShotgunInH
   EXPECT_FALSE(e.cartuchoSala->gameObject().activeSelf());
   EXPECT_EQ(e.j.Boton(TipoAccion::Disparar), "") << "not in hand";
 
+  // A second shell on the loaded gun (the interact key again) is not used up.
+  ASSERT_NO_FATAL_FAILURE(e.Usar(*e.cartuchoPared));
+  EXPECT_TRUE(e.cartuchoPared->gameObject().activeSelf());
+
   ASSERT_NO_FATAL_FAILURE(e.TomarArma());
   EXPECT_EQ(e.j.Boton(TipoAccion::Disparar), "Disparar");
   e.j.Soltar();
@@ -151,6 +158,7 @@ TEST(Estacion5, ShellsLoadOneShotEachAndTheFireButtonShowsForTheLoadedShotgunInH
   ASSERT_TRUE(e.j.TocarBoton(TipoAccion::Disparar));
   EXPECT_FALSE(e.arma->Cargada);
   EXPECT_TRUE(e.SuenaDisparo());
+  EXPECT_TRUE(e.brazo->animatorBrazoMovimiento->currentStateInfo().isName("Disparar"));
   EXPECT_EQ(e.j.Boton(TipoAccion::Disparar), "");
   EXPECT_FALSE(e.j.TocarBoton(TipoAccion::Disparar)) << "hidden while unloaded";
   e.j.w().stepSeconds(2.5);
