@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "game/audio/Sonidos.h"
 #include "game/core/ES_EstadoEscena.h"
+#include "game/hud/UI_Casete.h"
 #include "game/interaction/IT_Puerta.h"
 #include "game/player/JG_Jugador.h"
 #include "game/puzzles/estacion1/PZ_1_Celular.h"
@@ -217,15 +218,26 @@ TEST(CasaBotones, TheCrossCassetteAndCallButtonsShowOnlyForTheirObjects) {
   auto* otro = c.Buscar<PZ_2_Espejo>("Espejo B");
   ASSERT_TRUE(celular && cruz && espejo && otro);
   for (const char* boton : {"Casete", "Llamar", "UI_Cruz"}) EXPECT_FALSE(Muestra(boton));
+  auto* botonCasete = c.world().findObjectOfType<UI_Casete>(true);
+  ASSERT_NE(botonCasete, nullptr);
 
   ASSERT_NO_FATAL_FAILURE(c.Tomar(casete));
   EXPECT_TRUE(Muestra("Casete"));
+  ASSERT_TRUE(c.TocarBoton(TipoAccion::Casete));
+  EXPECT_EQ(botonCasete->Presionando(), -1) << "pressed and released once shown";
   EXPECT_FALSE(Muestra("Llamar"));
 
   // The phone in hand lets the cassette fall: the call button, and no cassette button.
   ASSERT_NO_FATAL_FAILURE(c.Tomar(*celular));
   EXPECT_FALSE(Muestra("Casete"));
   EXPECT_TRUE(Muestra("Llamar"));
+  // A press where the hidden cassette button is does not reach it.
+  const engine::Vector3 donde = botonCasete->transform().position();
+  c.input().press(0, {donde.x, donde.y});
+  c.w().step();
+  EXPECT_NE(botonCasete->Presionando(), 1);
+  c.input().release(0);
+  c.w().step(2);
 
   // The cross: only at its own mirror.
   ASSERT_NO_FATAL_FAILURE(c.Tomar(*cruz));
