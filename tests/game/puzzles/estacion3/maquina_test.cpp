@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "game/player/JG_Jugador.h"
 #include "tests/game/puzzles/estacion3/estacion3_casa.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
@@ -151,6 +152,27 @@ TEST(Estacion3Maquina, TheClawCycleRunsItsPhasesAndACoinBuysDropsUntilLeaving) {
   e.j.w().stepSeconds(1.5);
   ASSERT_FALSE(m.UsandoMaquina());
   ASSERT_NO_FATAL_FAILURE(e.Recoger(p)) << "an ordinary pick-up now";
+}
+
+// A machine without its pieces says which in one error and takes no coin: no stay, no cycle.
+TEST(Estacion3Maquina, AMachineMissingItsPiecesLogsOnceAndStaysInert) {
+  casa::test::HeadlessWorld w;
+  auto& m = w.add<PZ_3_Maquina>("Maquina");
+  w.step(2);
+  int errores = 0;
+  for (const auto& linea : w.log().lines())
+    if (linea.level == engine::LogLevel::error && linea.text.find("Maquina") != std::string::npos)
+      ++errores;
+  EXPECT_EQ(errores, 2) << "the pieces, and the motor's source: " << w.log().dump();
+  EXPECT_TRUE(w.log().contains(engine::LogLevel::error, "controlador_H")) << w.log().dump();
+  EXPECT_TRUE(w.log().contains(engine::LogLevel::error, "gancho"));
+  m.Usar();
+  EXPECT_FALSE(m.UsandoMaquina());
+  m.Interaccionar(TipoAccion::BajarGancho, false);
+  m.Interaccionar(TipoAccion::MoverArriba, false);
+  w.step(2);
+  EXPECT_FALSE(m.GanchoEnCurso());
+  EXPECT_EQ(m.EntradaH(), 0);
 }
 
 }  // namespace
