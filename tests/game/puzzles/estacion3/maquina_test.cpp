@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/key_code.h"
 #include "engine/render/camera.h"
+#include "game/audio/Sonidos.h"
 #include "game/player/JG_Jugador.h"
 #include "tests/game/puzzles/estacion3/estacion3_casa.h"
 #include "tests/support/headless_world.h"
@@ -101,13 +103,20 @@ TEST(Estacion3Maquina, TheClawCycleRunsItsPhasesAndACoinBuysDropsUntilLeaving) {
 
   // An empty drop over the chute, timed phase by phase. The press starts it; the release and
   // the arrows during the cycle do nothing.
+  engine::AudioSource& motor = *m.audioSource.get();
+  const Sonidos& sonidos = *Sonidos::sonidos.get();
+  e.j.w().stepSeconds(0.5);
+  EXPECT_EQ(motor.clip, sonidos.maquina_loop_mover) << "the loop runs from the start, unheard";
+  EXPECT_LT(motor.volume, 0.01f);
   ASSERT_TRUE(e.Presionar(TipoAccion::BajarGancho));
   ASSERT_TRUE(m.GanchoEnCurso());
   e.Levantar();
+  EXPECT_EQ(motor.clip, sonidos.maquina_comenzar) << "the first drop starts the motor";
   ASSERT_TRUE(e.Presionar(TipoAccion::MoverArriba, 1));  // held through the cycle
   const double bajada = (m.maximo_G - m.minimo_G) / m.velocidad_V;
   const double abajo = Hasta(e, [&] { return e.YGancho() <= m.minimo_G; });
   EXPECT_NEAR(abajo, bajada, 3 * kCuadro);
+  EXPECT_GT(motor.volume, 0.1f) << "heard while the claw moves";
   engine::Animator& animador = *e.gancho->animator.get();
   EXPECT_TRUE(animador.currentStateInfo().isName("Abierto"));
   const double cierre = Hasta(e, [&] {
@@ -148,9 +157,18 @@ TEST(Estacion3Maquina, TheClawCycleRunsItsPhasesAndACoinBuysDropsUntilLeaving) {
               2 * kCuadro);
   EXPECT_EQ(p.gameObject().layer(), e.j.world().layers().index("Interactivo"));
 
+  EXPECT_LT(motor.volume, 0.05f) << "quiet again once the claw rests";
+
+  // Leaving during a cycle hands the player back at once; the cycle ends unseen.
+  ASSERT_TRUE(e.j.TocarBoton(TipoAccion::BajarGancho));
+  e.j.w().stepSeconds(0.5);
   e.j.input().tapKey(engine::KeyCode::g);
-  e.j.w().stepSeconds(1.5);
+  e.j.w().step(2);
   ASSERT_FALSE(m.UsandoMaquina());
+  EXPECT_TRUE(m.jugador->gameObject().activeSelf());
+  EXPECT_TRUE(m.GanchoEnCurso());
+  ASSERT_TRUE(e.Esperar([&] { return !m.GanchoEnCurso(); }, 7));
+  EXPECT_FLOAT_EQ(e.YGancho(), m.maximo_G);
   ASSERT_NO_FATAL_FAILURE(e.Recoger(p)) << "an ordinary pick-up now";
 }
 
