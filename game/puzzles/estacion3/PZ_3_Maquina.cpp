@@ -1,5 +1,6 @@
 #include "game/puzzles/estacion3/PZ_3_Maquina.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -53,8 +54,16 @@ void PZ_3_Maquina::onEnable() { VisibleParaMano = true; }
 
 void PZ_3_Maquina::start() {
   completa = Completa();
-  if (camara) camara->setEnabled(false);
+  Vista(false);
   startRoutine(Sonido());
+}
+
+void PZ_3_Maquina::Vista(bool activa) {
+  engine::Camera* c = camara.get();
+  if (!c) return;
+  c->setEnabled(activa);
+  // The player's ears go off with the player: a listener by the machine's camera takes over.
+  if (auto* oido = c->getComponent<engine::AudioListener>()) oido->setEnabled(activa);
 }
 
 bool PZ_3_Maquina::Completa() const {
@@ -134,7 +143,7 @@ void PZ_3_Maquina::Usar() {
     world().destroy(moneda->gameObject());
   }
   jugador->gameObject().setActive(false);
-  camara->setEnabled(true);
+  Vista(true);
   if (cartera) cartera->Asignar_ElementoEnUso(this);
   IT_PuertaBase::Reproducir(*this, &Sonidos::maquina_ingresar_moneda, 0.2f);
   usandoMaquina = true;
@@ -143,7 +152,7 @@ void PZ_3_Maquina::Usar() {
 void PZ_3_Maquina::DejarDeUsar() {
   AsignarAcciones(AccionesPredeterminadas);
   if (JG_Jugador* j = jugador.get()) j->gameObject().setActive(true);
-  if (engine::Camera* c = camara.get()) c->setEnabled(false);
+  Vista(false);
   if (IT_Cartera* cartera = IT_Cartera::cartera.get()) cartera->Vaciar();
   usandoMaquina = false;
   // An arrow held while leaving never sends its release here: the next stay starts still.

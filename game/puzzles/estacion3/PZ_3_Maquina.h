@@ -64,6 +64,7 @@ class PZ_3_Maquina : public IT_Interactivo {
   bool Completa() const;
   engine::Routine UsarGancho();
   engine::Routine Sonido();
+  void Vista(bool activa);
   void MoverCarro(engine::Transform& carro, float desplazamiento) const;
 
   bool usandoMaquina = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/key_code.h"
 #include "engine/render/camera.h"
@@ -43,6 +44,7 @@ TEST(Estacion3Maquina, ACoinHandsTheControlsAndTheViewToTheMachineAndLeavingGive
   EXPECT_EQ(e.UltimaMoneda(), nullptr) << "the coin is used up";
   EXPECT_FALSE(jugador.activeSelf());
   EXPECT_TRUE(e.maquina->camara->enabled());
+  EXPECT_TRUE(e.maquina->camara->getComponent<engine::AudioListener>()->enabled());
   for (TipoAccion a : PZ_3_Maquina::accionesMaquina)
     EXPECT_NE(e.j.Boton(a), "") << static_cast<int>(a);
   EXPECT_EQ(e.j.Boton(TipoAccion::Recoger), "");
@@ -59,6 +61,7 @@ TEST(Estacion3Maquina, ACoinHandsTheControlsAndTheViewToTheMachineAndLeavingGive
   EXPECT_FALSE(e.maquina->UsandoMaquina());
   EXPECT_TRUE(jugador.activeSelf());
   EXPECT_FALSE(e.maquina->camara->enabled());
+  EXPECT_FALSE(e.maquina->camara->getComponent<engine::AudioListener>()->enabled());
   EXPECT_EQ(e.j.Boton(TipoAccion::MoverDerecha), "");
   EXPECT_NE(e.j.Boton(TipoAccion::Moverse), "");
   EXPECT_EQ(e.maquina->EntradaV(), 0) << "the held arrow is cleared on leaving";
