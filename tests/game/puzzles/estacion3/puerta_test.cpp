@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/math/quaternion.h"
 #include "engine/render/material.h"
 #include "game/core/ES_Utilidades.h"
 #include "game/enemy/EN_Enemigo.h"
@@ -184,6 +185,13 @@ TEST(Estacion3, TheStationIsSolvedEndToEndByThePlayer) {
   EXPECT_EQ(salida->puzles_Desbloqueados, antes + 1) << "reported once";
   EXPECT_FALSE(e.puerta->VisibleParaMano);
   EXPECT_EQ(e.puerta->MaterialLuz(), e.sorteo->materiales[2].get());
+  const engine::Transform& luz = e.puerta->luz->transform();
+  const engine::Quaternion giro = luz.localRotation();
+  e.j.w().stepSeconds(0.5);
+  EXPECT_NEAR(engine::Quaternion::angle(giro, luz.localRotation()), 55, 2)
+      << "110 degrees a second";
+  EXPECT_LT((engine::Quaternion::inverse(giro) * luz.localRotation() * Vector3::forward()).x, 0)
+      << "about its own up, the negative way";
 }
 
 }  // namespace
