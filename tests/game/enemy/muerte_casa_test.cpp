@@ -174,12 +174,21 @@ TEST(MuerteCasa, LaUltimaVidaTerminaEnElMenu) {
   ASSERT_NE(figura, nullptr);
   ASSERT_NE(cartel, nullptr);
   const float lejos = figura->transform().localPosition().z;
-  c.Pasos(2.5);
+  const auto* escenaMorir = escena->getComponent<CamaraEscenaMorir>();
+  ASSERT_NE(escenaMorir, nullptr);
+  ASSERT_TRUE(escenaMorir->boom && escenaMorir->audioFuente);
+  c.Pasos(1.0);
+  EXPECT_TRUE(escenaMorir->audioFuente->isPlaying()) << "the cut-scene's sound, from 0.25 s";
+  EXPECT_FALSE(escenaMorir->boom->isPlaying());
+  c.Pasos(1.5);
   EXPECT_LT(figura->transform().localPosition().z, lejos - 0.5f) << "walks at the camera";
   EXPECT_FALSE(cartel->activeSelf());
   EXPECT_NEAR(c.Hasta([&] { return cartel->activeSelf(); }, 3.0), 4.2 + 3.5, 0.1);
+  EXPECT_TRUE(escenaMorir->boom->isPlaying()) << "the end card's boom";
   EXPECT_NEAR(c.Hasta([&] { return c.w.world().activeScene().name == "menu"; }, 6.0),
               4.2 + 3.5 + CamaraEscenaMorir::segundosHastaMenu, 0.15);
+  EXPECT_EQ(c.w.log().count(engine::LogLevel::warning), 0)
+      << "the enemy off stays quiet: " << c.w.log().dump();
 }
 
 }  // namespace
