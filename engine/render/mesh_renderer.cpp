@@ -18,6 +18,12 @@ bool same(const Bounds& a, const Bounds& b) {
 }  // namespace
 
 std::shared_ptr<const Mesh> MeshRenderer::renderMesh() const {
+  const Mesh* mesh = currentMesh();
+  return mesh ? cache_.mesh : nullptr;
+}
+
+// Without copying the shared pointer: bounds are read for every renderer every frame.
+const Mesh* MeshRenderer::currentMesh() const {
   Cache& c = cache_;
   const std::uint64_t components = gameObject().componentsVersion();
   if (c.components != components) {
@@ -32,16 +38,16 @@ std::shared_ptr<const Mesh> MeshRenderer::renderMesh() const {
     c.primitive = c.filter->primitive;
     c.mesh = c.filter->sharedMesh();
   }
-  return c.mesh;
+  return c.mesh.get();
 }
 
 Bounds MeshRenderer::bounds() const {
-  const auto mesh = renderMesh();
+  const Mesh* mesh = currentMesh();
   if (!mesh) return Renderer::bounds();
   Cache& c = cache_;
   const std::uint64_t version = transform().version();
-  if (c.boundsMesh != mesh.get() || c.transform != version || !same(c.local, mesh->bounds())) {
-    c.boundsMesh = mesh.get();
+  if (c.boundsMesh != mesh || c.transform != version || !same(c.local, mesh->bounds())) {
+    c.boundsMesh = mesh;
     c.transform = version;
     c.local = mesh->bounds();
     c.world = transformBounds(c.local, renderMatrix());

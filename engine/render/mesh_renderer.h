@@ -18,6 +18,7 @@ class MeshRenderer : public Renderer {
   std::shared_ptr<const Mesh> renderMesh() const override;
 
  private:
+  const Mesh* currentMesh() const;
   // Asked for by every camera every frame; most renderers never move.
   struct Cache {
     std::uint64_t components = ~std::uint64_t{0};  // the object's components version
