@@ -23,6 +23,11 @@
 #include "game/puzzles/dron/DR_Llave.h"
 #include "game/puzzles/estacion3/PZ_3_Maquina_Moneda.h"
 #include "game/puzzles/estacion3/PZ_3_Moneda.h"
+#include "game/puzzles/estacion5/PZ_5_Arma.h"
+#include "game/puzzles/estacion5/PZ_5_CajaArma.h"
+#include "game/puzzles/estacion5/PZ_5_Cartucho.h"
+#include "game/puzzles/estacion5/PZ_5_Puerta.h"
+#include "game/puzzles/salida/PZ_Puerta_Final.h"
 #include "tests/game/puzzles/jugar_nivel.h"
 
 namespace {
@@ -386,10 +391,39 @@ TEST_F(Dron, FliesToTheKeyCatchesItAndThePlayerTakesItFromTheDrone) {
   j.Interactuar();
   EXPECT_EQ(j.EnMano(), dron);
   EXPECT_FALSE(iman->llaveEnIman);
-  int problemas = 0;
-  for (const auto& linea : j.w().log().lines())
-    if (linea.level >= engine::LogLevel::warning) ++problemas;
-  EXPECT_EQ(problemas, 0) << j.w().log().dump();
+  EXPECT_EQ(j.w().log().warningsAndErrors(), 0) << j.w().log().dump();
+}
+
+TEST_F(Dron, StationFiveIsSolvedFromFetchingTheKeyToShootingThePadlock) {
+  IrAlDron();
+  Manejar();
+  ASSERT_NO_FATAL_FAILURE(TraerLlave());
+  ASSERT_TRUE(j.TocarBoton(T::Salir));
+  ASSERT_TRUE(j.IrA(*dron, 1.0f, 30, dron->transform().forward() * -1.0f));
+  j.Interactuar();
+  ASSERT_EQ(j.EnMano(), llave);
+
+  auto* caja = j.world().findObjectOfType<PZ_5_CajaArma>();
+  auto* arma = j.world().findObjectOfType<PZ_5_Arma>(true);
+  auto* puerta = j.world().findObjectOfType<PZ_5_Puerta>();
+  auto* cartucho = j.Buscar<PZ_5_Cartucho>("Cartucho 1");
+  ASSERT_TRUE(caja && arma && puerta && cartucho);
+  ASSERT_TRUE(j.IrA(*caja, 1.2f, 40));
+  j.Interactuar();
+  ASSERT_TRUE(caja->Abierta()) << "the drone's key opens the case";
+  j.w().stepSeconds(3);
+  ASSERT_TRUE(j.IrA(*arma));
+  j.Interactuar();
+  ASSERT_EQ(j.EnMano(), arma);
+  ASSERT_TRUE(j.IrA(*cartucho, 1.2f, 30));
+  j.Interactuar();
+  ASSERT_TRUE(arma->Cargada);
+  ASSERT_TRUE(j.IrA(*puerta, 1.5f));
+  const int antes = PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados;
+  ASSERT_TRUE(j.TocarBoton(T::Disparar));
+  EXPECT_TRUE(puerta->Destruida());
+  EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, antes + 1);
+  EXPECT_EQ(j.w().log().warningsAndErrors(), 0) << j.w().log().dump();
 }
 
 }  // namespace
