@@ -366,6 +366,7 @@ TEST_F(Dron, FliesToTheKeyCatchesItAndThePlayerTakesItFromTheDrone) {
                                << moneda->transform().position().y << " "
                                << moneda->transform().position().z << " from " << j.Posicion().x
                                << " " << j.Posicion().z;
+  EXPECT_EQ(j.Boton(T::Manejar), "") << "not for another item";
   j.Interactuar();
   ASSERT_EQ(j.EnMano(), moneda);
 
@@ -424,6 +425,28 @@ TEST_F(Dron, StationFiveIsSolvedFromFetchingTheKeyToShootingThePadlock) {
   EXPECT_TRUE(puerta->Destruida());
   EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, antes + 1);
   EXPECT_EQ(j.w().log().warningsAndErrors(), 0) << j.w().log().dump();
+}
+
+TEST_F(Dron, AKeyTakenStraightOffTheMagnetIsLetGoForGood) {
+  IrAlDron();
+  Manejar();
+  ASSERT_NO_FATAL_FAILURE(TraerLlave());
+  ASSERT_TRUE(j.TocarBoton(T::Salir));
+  // Walked up to where the key hangs: the view ray names the key itself.
+  ASSERT_TRUE(j.IrA(*llave, 1.2f, 30, j.Posicion() - llave->transform().position())) << Rumbo();
+  j.Interactuar();
+  ASSERT_EQ(j.EnMano(), llave);
+  Frames(2);
+  EXPECT_FALSE(iman->llaveEnIman);
+  EXPECT_FALSE(iman->llave);
+  // Carried past the magnet, it stays in hand; the drone is an ordinary item again.
+  ASSERT_TRUE(j.IrA(*dron, 0.8f, 20, j.Posicion() - Posicion()));
+  Frames(10);
+  EXPECT_EQ(j.EnMano(), llave);
+  j.Interactuar();
+  EXPECT_EQ(j.EnMano(), dron);
+  EXPECT_FALSE(llave->Recogido());
+  EXPECT_TRUE(llave->gameObject().activeInHierarchy());
 }
 
 }  // namespace
