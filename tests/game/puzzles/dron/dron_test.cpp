@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
+#include "game/enemy/JG_AnimacionMorir.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/JG_Jugador.h"
@@ -41,6 +42,7 @@ constexpr float kVelocidad = 1.2f;  // the house drone's top speed
 constexpr float kTorque = 2.0f;     // and its top turn rate, rad/s
 // smooth-step(s_Velocidad / 100) for the house drone's s_Velocidad of 20.
 constexpr float kSuavizadoVelocidad = 0.104f;
+constexpr float kSueloSotano = -3.5f;
 
 Vector3 Plano(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -48,6 +50,9 @@ Vector3 Plano(Vector3 v) { return {v.x, 0, v.z}; }
 // does: the arrow keys, the HUD's buttons. One physics step per frame.
 class Dron : public ::testing::Test {
  protected:
+  explicit Dron(ES_EstadoJuego::Dificultad dificultad = ES_EstadoJuego::Dificultad::Fantasma)
+      : j(dificultad) {}
+
   void SetUp() override {
     ASSERT_TRUE(j.Cargar("casa")) << j.w().log().dump();
     j.w().setFrameTime(0.02);
@@ -148,7 +153,7 @@ class Dron : public ::testing::Test {
     ASSERT_LT(Posicion().z, -3.2f) << "out of the cage";
   }
 
-  JugarNivel j{ES_EstadoJuego::Dificultad::Fantasma};
+  JugarNivel j;
   DR_Dron* dron = nullptr;
   DR_Iman* iman = nullptr;
   DR_Llave* llave = nullptr;
@@ -392,6 +397,12 @@ TEST_F(Dron, FliesToTheKeyCatchesItAndThePlayerTakesItFromTheDrone) {
   j.Interactuar();
   EXPECT_EQ(j.EnMano(), dron);
   EXPECT_FALSE(iman->llaveEnIman);
+  // Let go, it is set down and hovers again rather than falling.
+  j.Soltar();
+  Frames(30);
+  EXPECT_FALSE(dron->Recogido());
+  EXPECT_FALSE(dron->rigidbody->useGravity);
+  EXPECT_NEAR(Posicion().y, kSueloSotano + IT_Recogible::alturaSobreSuelo, 0.02f);
   EXPECT_EQ(j.w().log().warningsAndErrors(), 0) << j.w().log().dump();
 }
 
@@ -447,6 +458,30 @@ TEST_F(Dron, AKeyTakenStraightOffTheMagnetIsLetGoForGood) {
   EXPECT_EQ(j.EnMano(), dron);
   EXPECT_FALSE(llave->Recogido());
   EXPECT_TRUE(llave->gameObject().activeInHierarchy());
+}
+
+// On Normal, where the enemy hunts the player.
+class DronCaza : public Dron {
+ protected:
+  DronCaza() : Dron(ES_EstadoJuego::Dificultad::Normal) {}
+};
+
+TEST_F(DronCaza, ACatchWhileSteeringGivesEverythingBackBeforeTheDeathSequence) {
+  IrAlDron();
+  Manejar();
+  Pulsar(KeyCode::rightArrow);  // held through the catch
+  for (auto* agente : j.world().findObjectsOfType<engine::NavMeshAgent>()) agente->setEnabled(true);
+  const JG_AnimacionMorir* morir = jugador->jugadorAnimacionMorir.get();
+  ASSERT_NE(morir, nullptr);
+  for (int i = 0; i < 60 * 50 && !morir->EnCurso(); ++i) Frames(1);
+  ASSERT_TRUE(morir->EnCurso()) << "caught";
+  EXPECT_FALSE(dron->Usando);
+  EXPECT_EQ(dron->EntradaGiro(), 0);
+  EXPECT_FALSE(camara->activeSelf());
+  EXPECT_FALSE(dron->canvasInterferencia->gameObject().activeInHierarchy());
+  EXPECT_FALSE(IT_Cartera::cartera->ContieneAlgo());
+  EXPECT_EQ(IT_Interactivo::acciones, IT_Interactivo::AccionesPredeterminadas);
+  Soltar(KeyCode::rightArrow);
 }
 
 }  // namespace
