@@ -15,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "game/enemy/JG_AnimacionMorir.h"
+#include "game/hud/UI_Canvas.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/FP_Controller.h"
 #include "game/player/JG_Jugador.h"
@@ -99,6 +100,20 @@ class Dron : public ::testing::Test {
     }
     j.input().clearAxis("Mouse X");
     j.input().clearAxis("Mouse Y");
+    return false;
+  }
+  // The screen point of the shown button of `accion`, pressed and held by finger `dedo`.
+  bool Sostener(T accion, int dedo) {
+    for (const ::Boton& b : UI_Canvas::canvas->botones) {
+      const engine::Image* imagen = b.boton.get();
+      if (b.accion != accion || !imagen || !imagen->gameObject().activeInHierarchy() ||
+          !imagen->enabled())
+        continue;
+      const Vector3 p = imagen->transform().position();
+      j.input().press(dedo, {p.x, p.y});
+      Frames(1);
+      return true;
+    }
     return false;
   }
   float Rumbo() const { return dron->transform().eulerAngles().y; }
@@ -269,6 +284,21 @@ TEST_F(Dron, LeavingWhileATurnAndTheThrottleAreHeldClearsThem) {
   Soltar(KeyCode::upArrow);
   Frames(10);
   EXPECT_NEAR(Giro(rumbo), 0, 0.5f);
+
+  // The same with the HUD: two fingers hold the throttle and a turn while a third leaves.
+  ASSERT_TRUE(Sostener(T::Acelerar, 1));
+  ASSERT_TRUE(Sostener(T::MoverDerecha, 2));
+  Frames(20);
+  ASSERT_EQ(dron->EntradaAvance(), 1);
+  ASSERT_EQ(dron->EntradaGiro(), 1);
+  ASSERT_TRUE(j.TocarBoton(T::Salir));
+  EXPECT_EQ(dron->EntradaAvance(), 0);
+  EXPECT_EQ(dron->EntradaGiro(), 0);
+  j.input().release(1);
+  j.input().release(2);
+  Frames(60);
+  EXPECT_NEAR(dron->VelocidadActual(), 0, 0.01f);
+  EXPECT_NEAR(dron->GiroActual(), 0, 0.01f);
 }
 
 TEST_F(Dron, TheCameraImageFreezesForTheDrawnSpellsThroughItsOwnImage) {
