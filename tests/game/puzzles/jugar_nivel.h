@@ -256,9 +256,10 @@ inline bool JugarNivel::CaminarA(const Vector3& punto, double limite) {
       w_.step(10);
       return true;
     }
-    // A closed door on the way is opened as a player opens it.
+    // A closed door on the way is opened as a player opens it; a jammed one in view to the
+    // side stays shut, and the path does not lead through it.
     if (const auto* puerta = dynamic_cast<const IT_PuertaBase*>(EnVista());
-        puerta && !puerta->_abierta) {
+        puerta && !puerta->_abierta && !puerta->bloqueada) {
       Detener();
       Interactuar();
       w_.stepSeconds(1.5);

@@ -406,7 +406,7 @@ TEST_F(Dron, FliesToTheKeyCatchesItAndThePlayerTakesItFromTheDrone) {
   ASSERT_EQ(j.EnMano(), moneda);
 
   const Vector3 dondeDron = Posicion();
-  ASSERT_TRUE(j.IrA(*dron, 1.0f, 30, dron->transform().forward() * -1.0f));
+  ASSERT_TRUE(j.IrA(*dron, 1.0f, 30, j.Posicion() - Posicion()));
   EXPECT_EQ(j.Boton(T::Manejar), "Manejar") << "shown with something in hand";
   ASSERT_TRUE(j.TocarBoton(T::Manejar));
   EXPECT_FALSE(dron->Usando) << "not steered while anything is held";
@@ -423,7 +423,7 @@ TEST_F(Dron, FliesToTheKeyCatchesItAndThePlayerTakesItFromTheDrone) {
   EXPECT_LT(Plano(moneda->transform().position() - j.Posicion()).magnitude(), 2.0f);
 
   // The magnet is empty for good: the next use picks the drone up as any item.
-  ASSERT_TRUE(j.IrA(*dron, 1.0f, 20, dron->transform().forward() * -1.0f));
+  ASSERT_TRUE(j.IrA(*dron, 1.0f, 20, j.Posicion() - Posicion()));
   j.Interactuar();
   EXPECT_EQ(j.EnMano(), dron);
   EXPECT_FALSE(iman->llaveEnIman);
@@ -441,7 +441,7 @@ TEST_F(Dron, StationFiveIsSolvedFromFetchingTheKeyToShootingThePadlock) {
   Manejar();
   ASSERT_NO_FATAL_FAILURE(TraerLlave());
   ASSERT_TRUE(j.TocarBoton(T::Salir));
-  ASSERT_TRUE(j.IrA(*dron, 1.0f, 30, dron->transform().forward() * -1.0f));
+  ASSERT_TRUE(j.IrA(*dron, 1.0f, 30, j.Posicion() - Posicion()));
   j.Interactuar();
   ASSERT_EQ(j.EnMano(), llave);
 
