@@ -77,7 +77,7 @@ class Dron : public ::testing::Test {
     ASSERT_TRUE(j.TocarBoton(T::Manejar)) << "the steering button shows for the drone";
     ASSERT_TRUE(dron->Usando);
   }
-  // Turns the view with the mouse, without a step, until the view ray names `objetivo`.
+  // Turns the view with the mouse, standing, until the view ray names `objetivo`.
   bool MirarA(const IT_Interactivo& objetivo) {
     const engine::Transform& ojo = j.world().findObjectOfType<JG_Vision>()->transform();
     int estable = 0;
@@ -102,7 +102,7 @@ class Dron : public ::testing::Test {
     j.input().clearAxis("Mouse Y");
     return false;
   }
-  // The screen point of the shown button of `accion`, pressed and held by finger `dedo`.
+  // Presses the shown button of `accion` with finger `dedo` and keeps it down.
   bool Sostener(T accion, int dedo) {
     for (const ::Boton& b : UI_Canvas::canvas->botones) {
       const engine::Image* imagen = b.boton.get();
@@ -123,8 +123,8 @@ class Dron : public ::testing::Test {
   void Soltar(KeyCode k) { j.input().keyUp(k); }
   void Frames(int n) { j.w().step(n); }
 
-  // Holds the throttle (or the brake) and steers with the turn keys toward `destino` until the
-  // magnet (or, with `centro`, the drone) comes within `radio`; then lets everything go.
+  // Holds the throttle and steers with the turn keys toward `destino` until the magnet (or,
+  // with `centro`, the drone) comes within `radio`; then lets everything go.
   bool VolarHacia(Vector3 destino, float radio, double limite, bool centro = false) {
     const double fin = j.w().gameTime() + limite;
     Pulsar(KeyCode::upArrow);
