@@ -1,0 +1,69 @@
+#include "tests/support/partida.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+#include "engine/input/key_code.h"
+#include "game/core/ES_EstadoJuego.h"
+#include "game/hud/ES_Controles.h"
+#include "game/puzzles/salida/PZ_Puerta_Final.h"
+
+namespace {
+
+using casa::test::Partida;
+using Dificultad = ES_EstadoJuego::Dificultad;
+
+// On failure the play tells where it got stuck.
+class Jugada : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (HasFailure()) std::cerr << p.Informe() << "\n";
+  }
+  Partida p;
+};
+
+// The whole game on one difficulty: the menu, the stations the exit door asks for, the door,
+// the ending and the menu again.
+class PartidaCompleta : public Jugada, public ::testing::WithParamInterface<Dificultad> {};
+
+TEST_P(PartidaCompleta, FromTheMenuThroughEveryStationAndTheExitDoorBackToTheMenu) {
+  const Dificultad dificultad = GetParam();
+  ASSERT_NO_FATAL_FAILURE(p.AbrirMenu());
+  ASSERT_NO_FATAL_FAILURE(p.Empezar(dificultad));
+  if (dificultad != Dificultad::Fantasma) {
+    // The enemy hunts on this difficulty; the developer key hides the player from it.
+    ASSERT_TRUE(ES_Controles::controles);
+    ES_Controles::controles->fastInvisible = true;
+    p.tap(engine::KeyCode::f1);
+  }
+  PZ_Puerta_Final* salida = PZ_Puerta_Final::puerta_Final.get();
+  ASSERT_NE(salida, nullptr);
+  const auto estaciones = Partida::Estaciones(dificultad);
+  EXPECT_EQ(salida->PuzlesTotales(), static_cast<int>(estaciones.size()));
+  for (int estacion : estaciones) {
+    ASSERT_NO_FATAL_FAILURE(p.Resolver(estacion));
+    if (IsSkipped()) return;
+  }
+  ASSERT_NO_FATAL_FAILURE(p.Salir());
+  ASSERT_NO_FATAL_FAILURE(p.VerFinal());
+  EXPECT_EQ(p.world().activeScene().name, "menu");
+  EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), dificultad);
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaDificultad, PartidaCompleta,
+                         ::testing::Values(Dificultad::Facil, Dificultad::Normal,
+                                           Dificultad::Dificil, Dificultad::Extremo,
+                                           Dificultad::Fantasma),
+                         [](const auto& info) { return Partida::Nombre(info.param); });
+
+// The stations built so far, played in the house from the menu on Fantasma.
+TEST_F(Jugada, TheKitchenBedroomAndCinemaStationsArePlayedFromTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(p.AbrirMenu());
+  ASSERT_NO_FATAL_FAILURE(p.Empezar(Dificultad::Fantasma));
+  for (int estacion : {1, 4, 2}) ASSERT_NO_FATAL_FAILURE(p.Resolver(estacion));
+  EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, 3);
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+#include "tests/support/partida.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "game/menu/FL_Final_Normal.h"
+#include "game/menu/UI_Boton_Jugar.h"
+#include "game/puzzles/estacion1/PZ_1_BotonDiamante.h"
+#include "game/puzzles/estacion1/PZ_1_CajaFuerte.h"
+#include "game/puzzles/estacion1/PZ_1_Codigo.h"
+#include "game/puzzles/estacion1/PZ_1_Puerta.h"
+#include "game/puzzles/estacion2/PZ_2_Baul.h"
+#include "game/puzzles/estacion2/PZ_2_Cabra.h"
+#include "game/puzzles/estacion2/PZ_2_Cruz.h"
+#include "game/puzzles/estacion2/PZ_2_Espejo.h"
+#include "game/puzzles/estacion2/PZ_2_Llave.h"
+#include "game/puzzles/estacion2/PZ_2_Puerta.h"
+#include "game/puzzles/estacion4/PZ_4_Marcador.h"
+#include "game/puzzles/estacion4/PZ_4_Ouija.h"
+#include "game/puzzles/estacion4/PZ_4_Puerta.h"
+#include "game/puzzles/estacion4/PZ_4_TrozoOuija.h"
+#include "game/puzzles/salida/PZ_Puerta_Final.h"
+
+namespace casa::test {
+
+using engine::Vector3;
+
+Partida::Partida(std::uint32_t semilla) : LevelPlayer(1.0 / 60.0) {
+  useFreshDataFolder();
+  world().random().seed(semilla);
+}
+
+std::vector<int> Partida::Estaciones(Dificultad dificultad) {
+  switch (dificultad) {
+    case Dificultad::Facil:
+      return {1, 3};
+    case Dificultad::Normal:
+      return {1, 3, 4};
+    case Dificultad::Dificil:
+      return {1, 3, 4, 2};
+    case Dificultad::Extremo:
+    case Dificultad::Fantasma:
+      return {1, 3, 4, 2, 5};
+  }
+  return {1, 3};
+}
+
+const char* Partida::Nombre(Dificultad dificultad) {
+  switch (dificultad) {
+    case Dificultad::Extremo:
+      return "Extremo";
+    case Dificultad::Dificil:
+      return "Dificil";
+    case Dificultad::Normal:
+      return "Normal";
+    case Dificultad::Facil:
+      return "Facil";
+    case Dificultad::Fantasma:
+      return "Fantasma";
+  }
+  return "?";
+}
+
+void Partida::AbrirMenu() {
+  note("opens the menu");
+  ASSERT_TRUE(engine::SceneManager::of(world()).loadScene("menu")) << w.log().dump();
+  w.step();
+}
+
+void Partida::Tocar(const std::string& nombre) {
+  engine::GameObject* objeto = world().find(nombre);
+  ASSERT_NE(objeto, nullptr) << "no active object '" << nombre << "'";
+  const auto esquinas = engine::RectTransform::of(*objeto).worldCorners();
+  note("taps " + nombre);
+  tapScreen({(esquinas[0].x + esquinas[2].x) / 2, (esquinas[0].y + esquinas[2].y) / 2});
+}
+
+bool Partida::EsperarObjeto(const std::string& nombre, double segundos) {
+  return until([&] { return world().find(nombre) != nullptr; }, segundos);
+}
+
+void Partida::Empezar(Dificultad dificultad) {
+  // The first-run notice stands over the start panel on a fresh data folder.
+  if (world().find("Entendido")) {
+    ASSERT_NO_FATAL_FAILURE(Tocar("Entendido"));
+  }
+  ASSERT_NO_FATAL_FAILURE(Tocar("Boton Empezar"));
+  w.stepSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(Tocar(Nombre(dificultad)));
+  ASSERT_NO_FATAL_FAILURE(Tocar("Boton Jugar"));
+  ASSERT_NE(Esperar<PZ_Puerta_Final>(3), nullptr) << "the house did not load\n" << w.log().dump();
+  ASSERT_TRUE(attach());
+  ASSERT_TRUE(ES_EstadoJuego::estadoJuego);
+  ASSERT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), dificultad);
+  w.stepSeconds(1.5);  // lands while the opening fades
+}
+
+void Partida::Tomar(IT_Interactivo& item) {
+  ASSERT_TRUE(approach(item)) << item.gameObject().name;
+  interact();
+  ASSERT_EQ(held(), &item) << item.gameObject().name;
+}
+
+void Partida::Usar(IT_Interactivo& objeto, float distancia) {
+  ASSERT_TRUE(approach(objeto, distancia)) << objeto.gameObject().name;
+  interact();
+}
+
+void Partida::Resolver(int numero) {
+  estacion = numero;
+  note("station " + std::to_string(numero));
+  PZ_Puerta_Final* salida = PZ_Puerta_Final::puerta_Final.get();
+  ASSERT_NE(salida, nullptr);
+  const int antes = salida->puzles_Desbloqueados;
+  switch (numero) {
+    case 1:
+      ASSERT_NO_FATAL_FAILURE(Estacion1());
+      break;
+    case 2:
+      ASSERT_NO_FATAL_FAILURE(Estacion2());
+      break;
+    case 3:
+      ASSERT_NO_FATAL_FAILURE(Estacion3());
+      break;
+    case 4:
+      ASSERT_NO_FATAL_FAILURE(Estacion4());
+      break;
+    case 5:
+      ASSERT_NO_FATAL_FAILURE(Estacion5());
+      break;
+    default:
+      FAIL() << "no station " << numero;
+  }
+  if (::testing::Test::IsSkipped()) return;
+  ASSERT_EQ(salida->puzles_Desbloqueados, antes + 1) << "station " << numero << " reported once";
+  estacion = 0;
+}
+
+// The kitchen: the note opens the safe, the diamond button in it opens the cabinet.
+void Partida::Estacion1() {
+  auto* nota = world().findObjectOfType<PZ_1_Codigo>();
+  auto* caja = world().findObjectOfType<PZ_1_CajaFuerte>();
+  auto* diamante = world().findObjectOfType<PZ_1_BotonDiamante>(true);
+  auto* puerta = world().findObjectOfType<PZ_1_Puerta>();
+  ASSERT_TRUE(nota && caja && diamante && puerta);
+  ASSERT_NO_FATAL_FAILURE(Tomar(*nota));
+  ASSERT_NO_FATAL_FAILURE(Usar(*caja));
+  ASSERT_TRUE(caja->Abierta());
+  w.stepSeconds(2.2);
+  ASSERT_NO_FATAL_FAILURE(Tomar(*diamante));
+  ASSERT_NO_FATAL_FAILURE(Usar(*puerta));
+  ASSERT_TRUE(puerta->Abierta());
+}
+
+// The bedroom: the mirror that answers to the cross in hand breaks after three touches and
+// drops the key of the trunk; the goat in the trunk opens the station's door.
+void Partida::Estacion2() {
+  auto* cruz = find<PZ_2_Cruz>("Cruz A");
+  auto* espejo = find<PZ_2_Espejo>("Espejo A");
+  auto* baul = world().findObjectOfType<PZ_2_Baul>();
+  auto* cabra = world().findObjectOfType<PZ_2_Cabra>(true);
+  auto* puerta = world().findObjectOfType<PZ_2_Puerta>();
+  ASSERT_TRUE(cruz && espejo && baul && cabra && puerta);
+  ASSERT_NO_FATAL_FAILURE(Tomar(*cruz));
+  for (int toque = 0; toque < 3; ++toque) {
+    ASSERT_TRUE(approach(*espejo));
+    ASSERT_TRUE(tapButton(TipoAccion::Recoger)) << "the cross button";
+    w.stepSeconds(2.6);
+  }
+  ASSERT_TRUE(espejo->_lanzado);
+  w.stepSeconds(1);
+  PZ_2_Llave* llave = world().findObjectOfType<PZ_2_Llave>();
+  ASSERT_NE(llave, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Tomar(*llave));
+  ASSERT_NO_FATAL_FAILURE(Usar(*baul));
+  ASSERT_TRUE(baul->Abierto());
+  w.stepSeconds(3.2);
+  ASSERT_NO_FATAL_FAILURE(Tomar(*cabra));
+  ASSERT_NO_FATAL_FAILURE(Usar(*puerta));
+  ASSERT_TRUE(puerta->Abierta());
+}
+
+// The basement machines: the claw machine and the plush scanner door, once they stand in the
+// house; their solving steps go here.
+void Partida::Estacion3() {
+  GTEST_SKIP() << "station 3 (claw machine, scanner door) has no solving step yet";
+}
+
+// The cinema: the three pieces complete the board, the planchette shows the code, the dials
+// beside the screen are turned to it.
+void Partida::Estacion4() {
+  auto* ouija = world().findObjectOfType<PZ_4_Ouija>();
+  auto* cerradura = world().findObjectOfType<PZ_4_Puerta>();
+  auto trozos = world().findObjectsOfType<PZ_4_TrozoOuija>();
+  std::vector<PZ_4_Marcador*> marcadores;
+  for (const char* nombre : {"Marcador 1", "Marcador 2", "Marcador 3"})
+    marcadores.push_back(find<PZ_4_Marcador>(nombre));
+  ASSERT_TRUE(ouija && cerradura && marcadores[0] && marcadores[1] && marcadores[2]);
+  ASSERT_EQ(trozos.size(), 3u);
+  for (PZ_4_TrozoOuija* trozo : trozos) {
+    ASSERT_NO_FATAL_FAILURE(Tomar(*trozo));
+    ASSERT_NO_FATAL_FAILURE(Usar(*ouija));
+  }
+  ASSERT_TRUE(ouija->TableroCompleto());
+  if (!ouija->Recorriendo()) {
+    ASSERT_NO_FATAL_FAILURE(Usar(*ouija));
+  }
+  const std::string codigo = LeerTablero();
+  ASSERT_EQ(codigo.size(), 3u) << "read '" << codigo << "'";
+  for (std::size_t i = 0; i < 3; ++i) {
+    PZ_4_Marcador& m = *marcadores[i];
+    ASSERT_TRUE(approach(m, 0.8f, 20, {0, 0, 1})) << m.gameObject().name;
+    for (int vuelta = 0; vuelta < 7 && m.ObtenerDigito() != codigo[i] && !m.completado; ++vuelta) {
+      interact();
+      w.stepSeconds(0.6);
+    }
+    ASSERT_TRUE(m.ObtenerDigito() == codigo[i] || m.completado) << m.gameObject().name;
+  }
+  ASSERT_TRUE(cerradura->Resuelto()) << codigo;
+}
+
+std::string Partida::LeerTablero() {
+  auto* ouija = world().findObjectOfType<PZ_4_Ouija>();
+  const engine::Transform* visor = ouija->visorOuija.get();
+  if (!visor) return {};
+  std::string leido;
+  const engine::Transform* ultimo = nullptr;
+  const engine::Transform* quieto = nullptr;
+  int frames = 0;
+  // A symbol counts once the planchette has rested on it a fifth of a second.
+  until(
+      [&] {
+        const engine::Transform* cerca = nullptr;
+        float mejor = std::numeric_limits<float>::max();
+        for (const auto* lista : {&ouija->letras_1, &ouija->letras_2, &ouija->numeros})
+          for (const auto& simbolo : *lista)
+            if (const engine::Transform* s = simbolo.get()) {
+              const float d = Vector3::distance(s->position(), visor->position());
+              if (d < mejor) mejor = d, cerca = s;
+            }
+        if (!cerca || mejor > 0.03f) cerca = nullptr;
+        frames = cerca && cerca == quieto ? frames + 1 : 0;
+        quieto = cerca;
+        if (cerca && cerca != ultimo && frames >= 12) {
+          leido += cerca->gameObject().name;
+          ultimo = cerca;
+        }
+        return leido.size() >= 3 || (!ouija->Recorriendo() && leido.size() > 0 && !cerca);
+      },
+      12);
+  note("read the board: " + leido);
+  return leido;
+}
+
+// The basement gun: the drone's key opens the gun case, the shotgun shoots the padlock, once
+// they stand in the house; their solving steps go here.
+void Partida::Estacion5() {
+  GTEST_SKIP() << "station 5 (drone key, gun case, padlock) has no solving step yet";
+}
+
+void Partida::Salir() {
+  estacion = 0;
+  PZ_Puerta_Final* salida = PZ_Puerta_Final::puerta_Final.get();
+  ASSERT_NE(salida, nullptr);
+  w.step();
+  ASSERT_TRUE(salida->VisibleParaMano)
+      << salida->puzles_Desbloqueados << " of " << salida->PuzlesTotales();
+  ASSERT_TRUE(approach(*salida, 1.5f, 40, {0, 0, 1})) << "the exit door";
+  ASSERT_TRUE(tapButton(TipoAccion::Recoger)) << "the hand button at the exit door";
+  ASSERT_TRUE(salida->Abriendo());
+  ASSERT_NE(Esperar<FL_Final_Normal>(6), nullptr) << "the ending scene\n" << w.log().dump();
+  note("the ending plays");
+}
+
+void Partida::VerFinal() {
+  ASSERT_TRUE(EsperarObjeto("Menu", 30)) << "the ending's menu button";
+  w.stepSeconds(0.5);
+  ASSERT_NO_FATAL_FAILURE(Tocar("Menu"));
+  ASSERT_NE(Esperar<UI_Boton_Jugar>(6), nullptr) << "back in the menu\n" << w.log().dump();
+  w.step(2);
+}
+
+std::string Partida::Informe() {
+  std::ostringstream out;
+  out << "stuck at station " << estacion << ": " << whereabouts();
+  return out.str();
+}
+
+}  // namespace casa::test

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/core/ES_EstadoJuego.h"
+#include "tests/support/level_player.h"
+
+class IT_Interactivo;
+
+namespace casa::test {
+
+// The real game played from its menu scene on the virtual clock with a fixed seed, through
+// injected input only: taps on the menu's real buttons, the desktop keys and axes in the house
+// (walks along the navigation mesh), taps on the HUD's buttons. Each step fails with a gtest
+// failure; `Informe` tells where a stuck play stands.
+class Partida : public LevelPlayer {
+ public:
+  using Dificultad = ES_EstadoJuego::Dificultad;
+
+  explicit Partida(std::uint32_t semilla = 7);
+
+  // The stations the exit door asks for on `dificultad`, in the order they are played.
+  static std::vector<int> Estaciones(Dificultad dificultad);
+  static const char* Nombre(Dificultad dificultad);
+
+  void AbrirMenu();
+  // From the menu's start panel to the house on `dificultad`, the level's opening faded.
+  void Empezar(Dificultad dificultad);
+  // Plays station `numero` to its door's report with the player's actions.
+  void Resolver(int numero);
+  // Walks to the unlocked exit door and uses it; the ending scene loads.
+  void Salir();
+  // Watches the ending and takes its menu button back to the menu.
+  void VerFinal();
+
+  // A tap on the middle of the active UI object named `nombre`.
+  void Tocar(const std::string& nombre);
+  // Steps until an object of type T is in the world, at most `segundos`.
+  template <class T>
+  T* Esperar(double segundos) {
+    T* t = nullptr;
+    until([&] { return (t = world().findObjectOfType<T>()) != nullptr; }, segundos);
+    return t;
+  }
+  // Steps until an active object named `nombre` is in the world, at most `segundos`.
+  bool EsperarObjeto(const std::string& nombre, double segundos);
+
+  // Walks up to `item` and presses the interact key; it is then in hand.
+  void Tomar(IT_Interactivo& item);
+  // Walks up to `objeto` and presses the interact key.
+  void Usar(IT_Interactivo& objeto, float distancia = 1.2f);
+
+  // Scene, position, station, the last actions (and a screenshot where a renderer exists).
+  std::string Informe();
+  int estacion = 0;  // the station being played, 0 outside one
+
+ private:
+  void Estacion1();
+  void Estacion2();
+  void Estacion3();
+  void Estacion4();
+  void Estacion5();
+  // The three symbols the planchette rests on during one tour, as the player reads them.
+  std::string LeerTablero();
+};
+
+}  // namespace casa::test
