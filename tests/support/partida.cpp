@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <sstream>
 
@@ -291,6 +292,19 @@ void Partida::VerFinal() {
 std::string Partida::Informe() {
   std::ostringstream out;
   out << "stuck at station " << estacion << ": " << whereabouts();
+  if (!capturar) {
+    out << "\nno renderer here, so no screenshot";
+    return out.str();
+  }
+  const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string nombre = prueba ? std::string(prueba->test_suite_name()) + "." + prueba->name()
+                              : std::string("partida");
+  for (char& c : nombre)
+    if (c == '/') c = '_';
+  const std::string archivo =
+      (std::filesystem::temp_directory_path() / ("casa_" + nombre + ".png")).string();
+  const std::string error = capturar(archivo);
+  out << "\nscreenshot: " << (error.empty() ? archivo : "not written, " + error);
   return out.str();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,11 @@ class Partida : public LevelPlayer {
   // Walks up to `objeto` and presses the interact key.
   void Usar(IT_Interactivo& objeto, float distancia = 1.2f);
 
-  // Scene, position, station, the last actions (and a screenshot where a renderer exists).
+  // Scene, position, station, the last actions, and a screenshot where a renderer exists.
   std::string Informe();
   int estacion = 0;  // the station being played, 0 outside one
+  // Writes the last frame to a PNG file; empty where nothing renders. Returns an error, or "".
+  std::function<std::string(const std::string& archivo)> capturar;
 
  private:
   void Estacion1();

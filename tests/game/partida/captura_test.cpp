@@ -134,6 +134,7 @@ TEST_F(Captura, EveryLifeIsLostToTheEnemyThenTheMenuStartsAFreshPlay) {
   }
   ASSERT_NO_FATAL_FAILURE(p.Resolver(1));
   EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, 1);
+  EXPECT_EQ(p.w.log().warningsAndErrors(), 0) << p.w.log().dump();
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ TEST_F(Jugada, TheKitchenBedroomAndCinemaStationsArePlayedFromTheMenu) {
   ASSERT_NO_FATAL_FAILURE(p.Empezar(Dificultad::Fantasma));
   for (int estacion : {1, 4, 2}) ASSERT_NO_FATAL_FAILURE(p.Resolver(estacion));
   EXPECT_EQ(PZ_Puerta_Final::puerta_Final->puzles_Desbloqueados, 3);
+  EXPECT_EQ(p.w.log().warningsAndErrors(), 0) << p.w.log().dump();
 }
 
 }  // namespace
