@@ -193,6 +193,18 @@ TEST(AudioClipFiles, OggVorbisDecodes) {
   EXPECT_NEAR(casa::test::peak(*clip), 16384, 2000);
 }
 
+TEST(AudioClipFiles, DamagedOggIsAnsweredNotTrusted) {
+  // A mutated file that once made the decoder free a wild pointer.
+  std::string error;
+  const auto clip =
+      AudioClip::loadFile(std::filesystem::path(CASA_AUDIO_TEST_DATA) / "damaged.ogg", error);
+  if (clip) {
+    EXPECT_GT(clip->length(), 0.0f);
+  } else {
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 class PlaceholderTest : public ::testing::Test {
  protected:
   std::shared_ptr<AudioClip> load(const std::string& path, std::string& error) {
