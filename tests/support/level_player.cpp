@@ -59,17 +59,6 @@ float pitchOf(Vector3 v) {
 Vector3 flat(Vector3 v) { return {v.x, 0, v.z}; }
 float across(Vector3 a, Vector3 b) { return flat(a - b).magnitude(); }
 
-// Degrees to turn right (positive) and up (positive) to look from `eye` along `towards`.
-void errors(const engine::Transform& eye, Vector3 towards, float& yaw, float& pitch) {
-  const Vector3 forward = eye.forward();
-  yaw = Vector3::signedAngle(flat(forward), flat(towards), Vector3::up());
-  const float wanted = std::atan2(towards.y, flat(towards).magnitude()) * engine::mathf::rad2Deg;
-  const float now = std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * engine::mathf::rad2Deg;
-  pitch = wanted - now;
-}
-// The look axes' value for an error in degrees.
-float axisFor(float error) { return std::clamp(error * 0.12f, -4.0f, 4.0f); }
-
 bool tracing() { return std::getenv("JUGAR_TRAZA") != nullptr; }
 
 // Cuts the end of a polyline back, in 5 cm steps, until it lies `reach` from `goal`.
@@ -84,6 +73,16 @@ void shorten(std::vector<Vector3>& points, Vector3 goal, float reach) {
   }
 }
 }  // namespace
+
+void lookErrors(const engine::Transform& eye, Vector3 towards, float& yaw, float& pitch) {
+  const Vector3 forward = eye.forward();
+  yaw = Vector3::signedAngle(flat(forward), flat(towards), Vector3::up());
+  const float wanted = std::atan2(towards.y, flat(towards).magnitude()) * engine::mathf::rad2Deg;
+  const float now = std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * engine::mathf::rad2Deg;
+  pitch = wanted - now;
+}
+
+float lookAxis(float error) { return std::clamp(error * 0.12f, -4.0f, 4.0f); }
 
 LevelPlayer::~LevelPlayer() {
   if (data_.empty()) return;
@@ -281,12 +280,12 @@ bool LevelPlayer::walkPath(Vector3 goal, const PathWalk& how) {
     }
     float yaw = 0;
     float pitch = 0;
-    errors(eye(), towards, yaw, pitch);
+    lookErrors(eye(), towards, yaw, pitch);
     if (tracing() && w.world().time().frameCount % 20 == 0)
       std::fprintf(stderr, "walk t=%.2f pos=(%.2f,%.2f) to=(%.2f,%.2f) yaw=%.1f\n", w.gameTime(),
                    position().x, position().z, legs[next].x, legs[next].z, yaw);
-    input().setAxis("Mouse X", axisFor(yaw));
-    input().setAxis("Mouse Y", axisFor(pitch));
+    input().setAxis("Mouse X", lookAxis(yaw));
+    input().setAxis("Mouse Y", lookAxis(pitch));
     input().setAxis("Vertical", std::abs(yaw) < 25 ? 1.0f : 0.0f);
     w.step();
   }
@@ -321,10 +320,10 @@ bool LevelPlayer::approach(const IT_Interactivo& target, float distance, double 
     const Vector3 c = centre(target);
     float yaw = 0;
     float pitch = 0;
-    errors(eye(), c - eye().position(), yaw, pitch);
+    lookErrors(eye(), c - eye().position(), yaw, pitch);
     const float away = flat(c - position()).magnitude();
-    input().setAxis("Mouse X", axisFor(yaw));
-    input().setAxis("Mouse Y", axisFor(pitch));
+    input().setAxis("Mouse X", lookAxis(yaw));
+    input().setAxis("Mouse Y", lookAxis(pitch));
     // Slows down on the way in: the controller eases its speed.
     const float pace = std::clamp((away - distance) * 0.8f, 0.0f, 1.0f);
     input().setAxis("Vertical", std::abs(yaw) < 25 ? pace : 0.0f);

@@ -28,6 +28,11 @@ class JG_Vision;
 
 namespace casa::test {
 
+// Degrees to turn right (positive) and up (positive) to look from `eye` along `towards`.
+void lookErrors(const engine::Transform& eye, engine::Vector3 towards, float& yaw, float& pitch);
+// The desktop look axes' value that turns by an error in degrees, a part of it per frame.
+float lookAxis(float error);
+
 // A shipped level played the way a person plays it: keys, mouse motion, the desktop axes,
 // touches and taps go through the engine's input layer, and nothing moves the player's body but
 // its controller. The helpers steer by what a player sees (where a thing is), never by setting

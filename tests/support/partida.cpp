@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/menu/FL_Final_Normal.h"
 #include "game/menu/UI_Boton_Jugar.h"
+#include "game/puzzles/dron/DR_Llave.h"
 #include "game/puzzles/estacion1/PZ_1_BotonDiamante.h"
 #include "game/puzzles/estacion1/PZ_1_CajaFuerte.h"
 #include "game/puzzles/estacion1/PZ_1_Codigo.h"
@@ -28,6 +29,10 @@
 #include "game/puzzles/estacion4/PZ_4_Ouija.h"
 #include "game/puzzles/estacion4/PZ_4_Puerta.h"
 #include "game/puzzles/estacion4/PZ_4_TrozoOuija.h"
+#include "game/puzzles/estacion5/PZ_5_Arma.h"
+#include "game/puzzles/estacion5/PZ_5_CajaArma.h"
+#include "game/puzzles/estacion5/PZ_5_Cartucho.h"
+#include "game/puzzles/estacion5/PZ_5_Puerta.h"
 #include "game/puzzles/salida/PZ_Puerta_Final.h"
 
 namespace casa::test {
@@ -261,10 +266,26 @@ std::string Partida::LeerTablero() {
   return leido;
 }
 
-// The basement gun: the drone's key opens the gun case, the shotgun shoots the padlock, once
-// they stand in the house; their solving steps go here.
+// The basement gun: the drone's key opens the gun case, a shell loads the shotgun, the shot
+// breaks the padlock.
 void Partida::Estacion5() {
-  GTEST_SKIP() << "station 5 (drone key, gun case, padlock) has no solving step yet";
+  auto* llave = world().findObjectOfType<DR_Llave>();
+  if (!llave) GTEST_SKIP() << "the drone's key is not in the house yet";
+  auto* caja = world().findObjectOfType<PZ_5_CajaArma>();
+  auto* arma = world().findObjectOfType<PZ_5_Arma>(true);
+  auto* puerta = world().findObjectOfType<PZ_5_Puerta>();
+  auto* cartucho = find<PZ_5_Cartucho>("Cartucho 1");
+  ASSERT_TRUE(caja && arma && puerta && cartucho);
+  ASSERT_NO_FATAL_FAILURE(Tomar(*llave));
+  ASSERT_NO_FATAL_FAILURE(Usar(*caja));
+  ASSERT_TRUE(caja->Abierta());
+  w.stepSeconds(3);
+  ASSERT_NO_FATAL_FAILURE(Tomar(*arma));
+  ASSERT_NO_FATAL_FAILURE(Usar(*cartucho));
+  ASSERT_TRUE(arma->Cargada);
+  ASSERT_TRUE(approach(*puerta, 1.5f)) << "the padlocked door";
+  ASSERT_TRUE(tapButton(TipoAccion::Disparar)) << "the fire button";
+  ASSERT_TRUE(puerta->Destruida());
 }
 
 void Partida::Salir() {

@@ -47,6 +47,12 @@ struct ContenidoConFinal {
   }
 };
 
+inline void Errores(const engine::Transform& camara, engine::Vector3 hacia, float& guinada,
+                    float& cabeceo) {
+  lookErrors(camara, hacia, guinada, cabeceo);
+}
+inline float Eje(float error) { return lookAxis(error); }
+
 // The station tests' names for the shared level player: one frame per 60th of a second, a
 // fresh data folder, the desktop axes walking along the navigation mesh.
 class JugarNivel : public LevelPlayer {
