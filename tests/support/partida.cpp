@@ -9,9 +9,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/key_code.h"
 #include "engine/math/vector3.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/ES_Utilidades.h"
+#include "game/hud/UI_Canvas.h"
 #include "game/menu/FL_Final_Normal.h"
 #include "game/menu/UI_Boton_Jugar.h"
 #include "game/puzzles/dron/DR_Llave.h"
@@ -25,6 +30,13 @@
 #include "game/puzzles/estacion2/PZ_2_Espejo.h"
 #include "game/puzzles/estacion2/PZ_2_Llave.h"
 #include "game/puzzles/estacion2/PZ_2_Puerta.h"
+#include "game/puzzles/estacion3/PZ_3_Gancho.h"
+#include "game/puzzles/estacion3/PZ_3_Maquina.h"
+#include "game/puzzles/estacion3/PZ_3_Maquina_Moneda.h"
+#include "game/puzzles/estacion3/PZ_3_Moneda.h"
+#include "game/puzzles/estacion3/PZ_3_Peluche.h"
+#include "game/puzzles/estacion3/PZ_3_Peluches.h"
+#include "game/puzzles/estacion3/PZ_3_Puerta.h"
 #include "game/puzzles/estacion4/PZ_4_Marcador.h"
 #include "game/puzzles/estacion4/PZ_4_Ouija.h"
 #include "game/puzzles/estacion4/PZ_4_Puerta.h"
@@ -42,6 +54,8 @@ using engine::Vector3;
 Partida::Partida(std::uint32_t semilla) : LevelPlayer(1.0 / 60.0) {
   useFreshDataFolder();
   world().random().seed(semilla);
+  // The shuffles draw from a generator of their own, seeded from the clock unless set.
+  ES_Utilidades::ReiniciarGenerador(semilla);
 }
 
 std::vector<int> Partida::Estaciones(Dificultad dificultad) {
@@ -194,10 +208,119 @@ void Partida::Estacion2() {
   ASSERT_TRUE(puerta->Abierta());
 }
 
-// The basement machines: the claw machine and the plush scanner door, once they stand in the
-// house; their solving steps go here.
+// The basement machines: a coin from the dispenser plays the claw machine; the plush whose
+// colour the scanner door's light lingers on, clawed out and carried to the scanner, opens it.
 void Partida::Estacion3() {
-  GTEST_SKIP() << "station 3 (claw machine, scanner door) has no solving step yet";
+  auto* dispensador = world().findObjectOfType<PZ_3_Maquina_Moneda>();
+  auto* maquina = world().findObjectOfType<PZ_3_Maquina>();
+  auto* puerta = world().findObjectOfType<PZ_3_Puerta>();
+  ASSERT_TRUE(dispensador && maquina && puerta);
+  PZ_3_Peluche* peluche = PelucheDeLaLuz();
+  ASSERT_NE(peluche, nullptr) << "the light's colour matches no plush";
+
+  ASSERT_TRUE(approach(*dispensador, 1.2f, 60, {0, 0, 1})) << "the coin dispenser";
+  interact();
+  w.stepSeconds(2.5);
+  PZ_3_Moneda* moneda = nullptr;
+  for (PZ_3_Moneda* m : world().findObjectsOfType<PZ_3_Moneda>())
+    if (&m->gameObject() != dispensador->monedaPlantilla.get()) moneda = m;
+  ASSERT_NE(moneda, nullptr) << "no coin came out";
+  ASSERT_NO_FATAL_FAILURE(Recoger(*moneda));
+
+  ASSERT_TRUE(approach(*maquina, 1.1f, 30, {0, 0, 1})) << "the claw machine";
+  interact();
+  ASSERT_TRUE(maquina->UsandoMaquina());
+  ASSERT_NO_FATAL_FAILURE(SacarPeluche(*peluche));
+  note("leaves the claw machine");
+  tap(engine::KeyCode::g);
+  w.stepSeconds(1.5);
+  ASSERT_FALSE(maquina->UsandoMaquina());
+
+  ASSERT_NO_FATAL_FAILURE(Recoger(*peluche));
+  ASSERT_TRUE(approach(*puerta, 1.2f, 30, {0, 0, 1})) << "the scanner door";
+  interact();
+  ASSERT_TRUE(puerta->Escaneando());
+  w.stepSeconds(PZ_3_Puerta::duracionEscaneo + 0.2);
+  ASSERT_TRUE(puerta->Resuelta());
+}
+
+PZ_3_Peluche* Partida::PelucheDeLaLuz() {
+  const auto* puerta = world().findObjectOfType<PZ_3_Puerta>();
+  const auto* sorteo = world().findObjectOfType<PZ_3_Peluches>();
+  if (!puerta || !sorteo) return nullptr;
+  // The colour shown longest in one pass of the light.
+  const engine::Material* largo = nullptr;
+  double mejor = 0;
+  const engine::Material* actual = puerta->MaterialLuz();
+  double desde = w.gameTime();
+  for (int cambios = 0; cambios < 2 * static_cast<int>(sorteo->peluches.size()) + 1;) {
+    if (!until([&] { return puerta->MaterialLuz() != actual; }, 3)) return nullptr;
+    const double tramo = w.gameTime() - desde;
+    if (cambios++ > 0 && tramo > mejor) mejor = tramo, largo = actual;
+    actual = puerta->MaterialLuz();
+    desde = w.gameTime();
+  }
+  for (const auto& p : sorteo->peluches) {
+    const engine::Transform* modelo = p ? p->transform().child(0) : nullptr;
+    const auto* r = modelo ? modelo->gameObject().getComponent<engine::MeshRenderer>() : nullptr;
+    if (r && r->sharedMaterial().get() == largo) {
+      note("the light lingers on " + p->gameObject().name);
+      return p.get();
+    }
+  }
+  return nullptr;
+}
+
+void Partida::MantenerBoton(TipoAccion accion, const std::function<bool()>& hasta,
+                            double segundos) {
+  const UI_Canvas* canvas = UI_Canvas::canvas.get();
+  ASSERT_NE(canvas, nullptr);
+  for (const ::Boton& b : canvas->botones) {
+    const engine::Image* imagen = b.boton.get();
+    if (b.accion != accion || !imagen || !imagen->gameObject().activeInHierarchy() ||
+        !imagen->enabled())
+      continue;
+    note("holds " + b.nombreBoton);
+    const Vector3 p = imagen->transform().position();
+    input().press(0, {p.x, p.y});
+    w.step();
+    until(hasta, segundos);
+    input().release(0);
+    w.step();
+    return;
+  }
+  FAIL() << "no button shows for action " << static_cast<int>(accion);
+}
+
+void Partida::SacarPeluche(PZ_3_Peluche& peluche) {
+  auto* maquina = world().findObjectOfType<PZ_3_Maquina>();
+  auto* gancho = maquina->gancho.get();
+  ASSERT_TRUE(gancho && maquina->controlador_H && maquina->controlador_V);
+  // The plush sits at (x, z) in the machine's frame: x = -v and z = h of the carriages.
+  const Vector3 local = maquina->transform().inverseTransformPoint(peluche.transform().position());
+  const auto mover = [&](engine::Transform& carro, float objetivo, TipoAccion mas,
+                         TipoAccion menos) {
+    const float inicio = carro.localPosition().x;
+    const float signo = objetivo > inicio ? 1.0f : -1.0f;
+    MantenerBoton(
+        signo > 0 ? mas : menos, [&] { return (objetivo - carro.localPosition().x) * signo <= 0; },
+        4);
+  };
+  ASSERT_NO_FATAL_FAILURE(
+      mover(*maquina->controlador_H, local.z, TipoAccion::MoverArriba, TipoAccion::MoverAbajo));
+  ASSERT_NO_FATAL_FAILURE(mover(*maquina->controlador_V, -local.x, TipoAccion::MoverIzquierda,
+                                TipoAccion::MoverDerecha));
+  ASSERT_TRUE(tapButton(TipoAccion::BajarGancho)) << "the claw's button";
+  ASSERT_TRUE(until([&] { return gancho->Sujetando(); }, 4)) << "the claw grabbed nothing";
+  ASSERT_TRUE(until([&] { return !maquina->GanchoEnCurso() && !gancho->Sujetando(); }, 8));
+  ASSERT_EQ(peluche.transform().parent(), nullptr) << "the claw let go of it outside";
+}
+
+// An item on the floor, walked up to from a step back: the view cannot look straight down.
+void Partida::Recoger(IT_Interactivo& item) {
+  const Vector3 p = item.transform().position();
+  ASSERT_TRUE(walkPath({p.x, p.y, p.z + 1.5f})) << item.gameObject().name;
+  ASSERT_NO_FATAL_FAILURE(Tomar(item));
 }
 
 // The cinema: the three pieces complete the board, the planchette shows the code, the dials
@@ -225,6 +348,10 @@ void Partida::Estacion4() {
     PZ_4_Marcador& m = *marcadores[i];
     ASSERT_TRUE(approach(m, 0.8f, 20, {0, 0, 1})) << m.gameObject().name;
     for (int vuelta = 0; vuelta < 7 && m.ObtenerDigito() != codigo[i] && !m.completado; ++vuelta) {
+      // A turning dial can slip out of the view ray: look at it again first.
+      if (inView() != &m) {
+        ASSERT_TRUE(approach(m, 0.8f, 10, {0, 0, 1})) << m.gameObject().name;
+      }
       interact();
       w.stepSeconds(0.6);
     }

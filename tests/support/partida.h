@@ -11,6 +11,7 @@
 #include "tests/support/level_player.h"
 
 class IT_Interactivo;
+class PZ_3_Peluche;
 
 namespace casa::test {
 
@@ -69,6 +70,12 @@ class Partida : public LevelPlayer {
   void Estacion5();
   // The three symbols the planchette rests on during one tour, as the player reads them.
   std::string LeerTablero();
+  // Station 3's pieces: the plush whose colour the scanner's light lingers on, as the player
+  // sees it; the claw driven over a plush by the HUD's arrows; a pick-up from the floor.
+  PZ_3_Peluche* PelucheDeLaLuz();
+  void SacarPeluche(PZ_3_Peluche& peluche);
+  void Recoger(IT_Interactivo& item);
+  void MantenerBoton(TipoAccion accion, const std::function<bool()>& hasta, double segundos);
 };
 
 }  // namespace casa::test
