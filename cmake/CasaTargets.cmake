@@ -3,9 +3,10 @@ function(casa_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)
   # GCC 12 reports std::string copies as overlapping at -O3, and in the Release build (the
-  # benchmarks) as out of bounds (known false positives).
+  # benchmarks) as reading or writing out of bounds (known false positives).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict $<$<CONFIG:Release>:-Wno-array-bounds>)
+    target_compile_options(${target} PRIVATE -Wno-restrict
+      "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow>")
   endif()
 endfunction()
 
