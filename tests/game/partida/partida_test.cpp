@@ -21,6 +21,12 @@ class Jugada : public ::testing::Test {
   void TearDown() override {
     if (HasFailure()) std::cerr << p.Informe() << "\n";
   }
+  // Every object of the world, switched off or not, kept ones included.
+  int Objetos() {
+    int n = 0;
+    p.world().forEachObject([&](engine::GameObject&) { return ++n, true; }, true);
+    return n;
+  }
   Partida p;
 };
 
@@ -31,6 +37,7 @@ class PartidaCompleta : public Jugada, public ::testing::WithParamInterface<Difi
 TEST_P(PartidaCompleta, FromTheMenuThroughEveryStationAndTheExitDoorBackToTheMenu) {
   const Dificultad dificultad = GetParam();
   ASSERT_NO_FATAL_FAILURE(p.AbrirMenu());
+  const int enMenu = Objetos();
   ASSERT_NO_FATAL_FAILURE(p.Empezar(dificultad));
   if (dificultad != Dificultad::Fantasma) {
     // The enemy hunts on this difficulty; the developer key hides the player from it.
@@ -49,7 +56,9 @@ TEST_P(PartidaCompleta, FromTheMenuThroughEveryStationAndTheExitDoorBackToTheMen
   ASSERT_NO_FATAL_FAILURE(p.Salir());
   ASSERT_NO_FATAL_FAILURE(p.VerFinal());
   EXPECT_EQ(p.world().activeScene().name, "menu");
+  EXPECT_EQ(Objetos(), enMenu) << "the house and the ending left nothing behind";
   EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), dificultad);
+  EXPECT_EQ(p.w.log().warningsAndErrors(), 0) << p.w.log().dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaDificultad, PartidaCompleta,
