@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_mixer_group.h"
 #include "engine/input/key_code.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/hud/ES_Controles.h"
@@ -58,6 +60,35 @@ TEST_P(PartidaCompleta, FromTheMenuThroughEveryStationAndTheExitDoorBackToTheMen
   EXPECT_EQ(p.world().activeScene().name, "menu");
   EXPECT_EQ(Objetos(), enMenu) << "the house and the ending left nothing behind";
   EXPECT_EQ(ES_EstadoJuego::estadoJuego->dificultad(), dificultad);
+  EXPECT_EQ(p.w.log().warningsAndErrors(), 0) << p.w.log().dump();
+}
+
+// The ending silenced the house's mixer; the next play from the menu hears it as authored and
+// counts its stations afresh.
+TEST_F(Jugada, APlayAfterTheEndingStartsWithTheMixerAndTheCountAsAuthored) {
+  ASSERT_NO_FATAL_FAILURE(p.AbrirMenu());
+  ASSERT_NO_FATAL_FAILURE(p.Empezar(Dificultad::Facil));
+  ES_Controles::controles->fastInvisible = true;
+  p.tap(engine::KeyCode::f1);
+  const auto mezcla = PZ_Puerta_Final::puerta_Final->audioTotal;
+  ASSERT_TRUE(mezcla);
+  float autorizado = 0;
+  ASSERT_TRUE(mezcla->audioMixer().getFloat(PZ_Puerta_Final::parametroVolumen, autorizado));
+  for (int estacion : Partida::Estaciones(Dificultad::Facil))
+    ASSERT_NO_FATAL_FAILURE(p.Resolver(estacion));
+  ASSERT_NO_FATAL_FAILURE(p.Salir());
+  ASSERT_NO_FATAL_FAILURE(p.VerFinal());
+
+  ASSERT_NO_FATAL_FAILURE(p.Empezar(Dificultad::Normal));
+  PZ_Puerta_Final* salida = PZ_Puerta_Final::puerta_Final.get();
+  ASSERT_NE(salida, nullptr);
+  EXPECT_EQ(salida->puzles_Desbloqueados, 0);
+  EXPECT_EQ(salida->PuzlesTotales(), 3);
+  EXPECT_FALSE(salida->Abriendo());
+  float ahora = 1;
+  ASSERT_TRUE(salida->audioTotal->audioMixer().getFloat(PZ_Puerta_Final::parametroVolumen, ahora));
+  EXPECT_FLOAT_EQ(ahora, autorizado);
+  EXPECT_NE(p.world().find("Puzle 4"), nullptr) << "the groups of the new difficulty";
   EXPECT_EQ(p.w.log().warningsAndErrors(), 0) << p.w.log().dump();
 }
 
