@@ -7,7 +7,8 @@
 #include "game/interaction/TipoAccion.h"
 
 // An on-screen action button: sends its action through the router on the press and again on
-// the release. Subclasses decide when the image shows; a hidden image takes no pointer.
+// the release. A button that shows only for its object runs its show test each frame in
+// `update` and hands the answer to Mostrar; a hidden image takes no pointer.
 class UI_Boton : public engine::Behaviour,
                  public engine::PointerDownHandler,
                  public engine::PointerUpHandler {

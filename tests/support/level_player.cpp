@@ -270,8 +270,9 @@ bool LevelPlayer::walkPath(Vector3 goal, const PathWalk& how) {
       w.step(10);
       return true;
     }
+    // A jammed door in view to the side stays shut, and the path does not lead through it.
     if (const auto* door = dynamic_cast<const IT_PuertaBase*>(inView());
-        how.openDoors && door && !door->_abierta) {
+        how.openDoors && door && !door->_abierta && !door->bloqueada) {
       stopAxes();
       note("opens " + door->gameObject().name);
       interact();

@@ -1,0 +1,3 @@
+#include "game/puzzles/extras/PZ_Bateria.h"
+
+CASA_REFLECT(PZ_Bateria, "PZ_Bateria") {}
