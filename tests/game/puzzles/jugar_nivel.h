@@ -2,23 +2,42 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/assets.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
+#include "engine/io/data_folder.h"
 #include "engine/math/vector3.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/nav_mesh_path.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/ES_EstadoJuego.h"
+#include "game/hud/UI_Canvas.h"
+#include "game/hud/UI_Observacion.h"
+#include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Interactivo.h"
+#include "game/interaction/IT_PuertaBase.h"
 #include "game/player/FP_Controller.h"
+#include "game/player/JG_Vision.h"
 #include "tests/support/level_player.h"
+
+// The includes above are those the station tests have always had from here.
 
 namespace casa::test {
 
