@@ -15,6 +15,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/math/mathf.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_path.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -234,7 +235,11 @@ void LevelPlayer::stopAxes() {
 
 bool LevelPlayer::walkPath(Vector3 goal, const PathWalk& how) {
   engine::NavMeshPath path;
+  auto* own = planAroundOwnObstacle ? nullptr : player->getComponent<engine::NavMeshObstacle>();
+  const bool carving = own && own->enabled();
+  if (carving) own->setEnabled(false);
   const bool planned = engine::NavMesh::calculatePath(world(), footPoint(), goal, path);
+  if (carving) own->setEnabled(true);
   std::ostringstream planNote;
   planNote << "walk to (" << goal.x << ", " << goal.y << ", " << goal.z << "), path "
            << static_cast<int>(path.status) << " with " << path.corners.size() << " corners";

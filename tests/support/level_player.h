@@ -103,6 +103,9 @@ class LevelPlayer {
     // Ends the walk (false) in the frame it turns true.
     std::function<bool()> stopWhen;
   };
+  // False: paths are planned without the player's own navigation obstacle, whose carve round
+  // the feet could cut the start off the mesh (it stays on for everyone else).
+  bool planAroundOwnObstacle = true;
   // Walks the navigation path from the player's feet to `goal`: round the furniture, the last
   // leg straight to the point, opening closed doors on the way as a player opens them.
   bool walkPath(engine::Vector3 goal, const PathWalk& how);

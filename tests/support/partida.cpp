@@ -16,9 +16,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/ES_Utilidades.h"
+#include "game/enemy/EN_Enemigo.h"
 #include "game/hud/UI_Canvas.h"
 #include "game/menu/FL_Final_Normal.h"
 #include "game/menu/UI_Boton_Jugar.h"
+#include "game/puzzles/dron/DR_Dron.h"
 #include "game/puzzles/dron/DR_Llave.h"
 #include "game/puzzles/estacion1/PZ_1_BotonDiamante.h"
 #include "game/puzzles/estacion1/PZ_1_CajaFuerte.h"
@@ -47,12 +49,20 @@
 #include "game/puzzles/estacion5/PZ_5_Puerta.h"
 #include "game/puzzles/salida/PZ_Puerta_Final.h"
 
+// The drone's magnet comes with its flight; until the house has it, the gun station's key is
+// taken where it lies.
+#if __has_include("game/puzzles/dron/DR_Iman.h")
+#include "game/puzzles/dron/DR_Iman.h"
+#define CASA_PARTIDA_DRON_CON_IMAN 1
+#endif
+
 namespace casa::test {
 
 using engine::Vector3;
 
 Partida::Partida(std::uint32_t semilla) : LevelPlayer(1.0 / 60.0) {
   useFreshDataFolder();
+  planAroundOwnObstacle = false;
   world().random().seed(semilla);
   // The shuffles draw from a generator of their own, seeded from the clock unless set.
   ES_Utilidades::ReiniciarGenerador(semilla);
@@ -403,7 +413,16 @@ void Partida::Estacion5() {
   auto* puerta = world().findObjectOfType<PZ_5_Puerta>();
   auto* cartucho = find<PZ_5_Cartucho>("Cartucho 1");
   ASSERT_TRUE(caja && arma && puerta && cartucho);
+#ifdef CASA_PARTIDA_DRON_CON_IMAN
+  // The key lies caged out of the player's reach, where only the drone's magnet gets it.
+  if (auto* dron = world().findObjectOfType<DR_Dron>(); dron && dron->iman) {
+    ASSERT_NO_FATAL_FAILURE(TraerLlaveConDron(*dron, *llave));
+  } else {
+    ASSERT_NO_FATAL_FAILURE(Tomar(*llave));
+  }
+#else
   ASSERT_NO_FATAL_FAILURE(Tomar(*llave));
+#endif
   ASSERT_NO_FATAL_FAILURE(Usar(*caja));
   ASSERT_TRUE(caja->Abierta());
   w.stepSeconds(3);
@@ -414,6 +433,66 @@ void Partida::Estacion5() {
   ASSERT_TRUE(tapButton(TipoAccion::Disparar)) << "the fire button";
   ASSERT_TRUE(puerta->Destruida());
 }
+
+#ifdef CASA_PARTIDA_DRON_CON_IMAN
+bool Partida::Volar(DR_Dron& dron, Vector3 destino, float radio, double segundos, bool centro) {
+  const auto plano = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
+  const double fin = w.gameTime() + segundos;
+  input().keyDown(engine::KeyCode::upArrow);
+  int giro = 0;
+  bool llego = false;
+  const auto soltarGiro = [&] {
+    if (giro < 0) input().keyUp(engine::KeyCode::leftArrow);
+    if (giro > 0) input().keyUp(engine::KeyCode::rightArrow);
+  };
+  while (w.gameTime() < fin) {
+    const Vector3 punta = centro ? dron.transform().position() : dron.iman->transform().position();
+    if (plano(destino - punta).magnitude() < radio) {
+      llego = true;
+      break;
+    }
+    const float angulo =
+        Vector3::signedAngle(plano(dron.transform().forward()),
+                             plano(destino - dron.transform().position()), Vector3::up());
+    const int quiero = angulo > 3 ? 1 : (angulo < -3 ? -1 : 0);
+    if (quiero != giro) {
+      soltarGiro();
+      if (quiero < 0) input().keyDown(engine::KeyCode::leftArrow);
+      if (quiero > 0) input().keyDown(engine::KeyCode::rightArrow);
+      giro = quiero;
+    }
+    w.step();
+  }
+  input().keyUp(engine::KeyCode::upArrow);
+  soltarGiro();
+  w.step(60);  // it comes to rest
+  return llego;
+}
+
+void Partida::TraerLlaveConDron(DR_Dron& dron, DR_Llave& llave) {
+  const Vector3 detras = dron.transform().forward() * -1.0f;
+  ASSERT_TRUE(approach(dron, 1.0f, 60, detras)) << "the drone";
+  ASSERT_TRUE(tapButton(TipoAccion::Manejar)) << "the steering button";
+  ASSERT_TRUE(dron.Usando);
+  note("flies the drone into the cage");
+  // In front of the cage's slot, then in under the bars to the key.
+  ASSERT_TRUE(Volar(dron, {-1.7f, 0, -2.95f}, 0.15f, 10, true)) << "before the cage";
+  ASSERT_TRUE(Volar(dron, llave.transform().position(), 0.3f, 10, false)) << "to the key";
+  ASSERT_TRUE(dron.iman->llaveEnIman) << "the magnet holds the key";
+  note("backs the drone out");
+  input().keyDown(engine::KeyCode::downArrow);
+  until([&] { return dron.transform().position().z <= -3.3f; }, 6);
+  input().keyUp(engine::KeyCode::downArrow);
+  w.step(60);
+  ASSERT_LT(dron.transform().position().z, -3.2f) << "out of the cage";
+  ASSERT_TRUE(tapButton(TipoAccion::Salir)) << "the leave button";
+  // From the room's side: the drone came to rest facing any way, its back to the cage's bars.
+  ASSERT_TRUE(approach(dron, 1.0f, 30, {0, 0, -1})) << "the landed drone";
+  interact();
+  ASSERT_EQ(held(), &llave) << "the key off the magnet";
+}
+
+#endif
 
 void Partida::Salir() {
   estacion = 0;
@@ -440,6 +519,11 @@ void Partida::VerFinal() {
 std::string Partida::Informe() {
   std::ostringstream out;
   out << "stuck at station " << estacion << ": " << whereabouts();
+  if (const auto* enemigo = world().findObjectOfType<EN_Enemigo>()) {
+    const Vector3 e = enemigo->transform().position();
+    out << "\nthe enemy at (" << e.x << ", " << e.y << ", " << e.z << "), state "
+        << static_cast<int>(enemigo->estadoActual());
+  }
   if (!capturar) {
     out << "\nno renderer here, so no screenshot";
     return out.str();

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector3.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "tests/support/level_player.h"
 
 class IT_Interactivo;
 class PZ_3_Peluche;
+class DR_Dron;
+class DR_Llave;
 
 namespace casa::test {
 
@@ -76,6 +79,11 @@ class Partida : public LevelPlayer {
   void SacarPeluche(PZ_3_Peluche& peluche);
   void Recoger(IT_Interactivo& item);
   void MantenerBoton(TipoAccion accion, const std::function<bool()>& hasta, double segundos);
+  // Station 5's key, fetched from its cage by flying the drone (the arrow keys) and taken off
+  // the drone's magnet; the drone flown toward a point until its magnet (or, with `centro`,
+  // the drone) is within `radio`.
+  void TraerLlaveConDron(DR_Dron& dron, DR_Llave& llave);
+  bool Volar(DR_Dron& dron, engine::Vector3 destino, float radio, double segundos, bool centro);
 };
 
 }  // namespace casa::test
