@@ -86,14 +86,15 @@ void BM_HouseLoadFromThePlayButton(benchmark::State& state) {
       return;
     }
     auto& input = engine::Input::of(w->world());
-    const auto tap = [&](const char* name) {
+    // Down in one frame, up in the next (the play button's up is left to the timed part).
+    const auto tap = [&](const char* name, bool up = true) {
       engine::GameObject* o = w->world().find(name);
       if (!o) return false;
       const auto c = engine::RectTransform::of(*o).worldCorners();
       input.press(0, {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
       w->step();
       input.release(0);
-      w->step();
+      if (up) w->step();
       return true;
     };
     if (w->world().find("Entendido")) tap("Entendido");
@@ -102,19 +103,10 @@ void BM_HouseLoadFromThePlayButton(benchmark::State& state) {
       return;
     }
     w->stepSeconds(1);
-    if (!tap("Normal")) {
-      state.SkipWithError("no difficulty button");
+    if (!tap("Normal") || !tap("Boton Jugar", false)) {
+      state.SkipWithError("no difficulty or play button");
       return;
     }
-    engine::GameObject* play = w->world().find("Boton Jugar");
-    if (!play) {
-      state.SkipWithError("no play button");
-      return;
-    }
-    const auto c = engine::RectTransform::of(*play).worldCorners();
-    input.press(0, {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-    w->step();
-    input.release(0);
     state.ResumeTiming();
     int n = 0;
     while (!w->world().findObjectOfType<PZ_Puerta_Final>() && n < 600) {

@@ -388,35 +388,52 @@ void LevelPlayer::drop() {
   tap(engine::KeyCode::z, 2);
 }
 
-bool LevelPlayer::tapButton(TipoAccion accion) {
+const ::Boton* LevelPlayer::shown(TipoAccion accion, Vector2& at) const {
   const UI_Canvas* canvas = UI_Canvas::canvas.get();
-  if (!canvas) return false;
+  if (!canvas) return nullptr;
   for (const ::Boton& b : canvas->botones) {
-    engine::Image* image = b.boton.get();
+    const engine::Image* image = b.boton.get();
     // A hidden button takes no pointer: tapping it would reach what lies below.
     if (b.accion != accion || !image || !image->gameObject().activeInHierarchy() ||
         !image->enabled())
       continue;
-    note("taps " + b.nombreBoton);
     const Vector3 p = image->transform().position();
-    input().press(0, {p.x, p.y});
-    w.step();
-    input().release(0);
-    w.step(2);
-    return true;
+    at = {p.x, p.y};
+    return &b;
   }
-  return false;
+  return nullptr;
+}
+
+bool LevelPlayer::tapButton(TipoAccion accion) {
+  Vector2 at;
+  const ::Boton* b = shown(accion, at);
+  if (!b) return false;
+  note("taps " + b->nombreBoton);
+  input().press(0, at);
+  w.step();
+  input().release(0);
+  w.step(2);
+  return true;
+}
+
+bool LevelPlayer::holdButton(TipoAccion accion, const std::function<bool()>& condition,
+                             double seconds) {
+  Vector2 at;
+  const ::Boton* b = shown(accion, at);
+  if (!b) return false;
+  note("holds " + b->nombreBoton);
+  input().press(0, at);
+  w.step();
+  until(condition, seconds);
+  input().release(0);
+  w.step();
+  return true;
 }
 
 std::string LevelPlayer::shownButton(TipoAccion accion) const {
-  const UI_Canvas* canvas = UI_Canvas::canvas.get();
-  if (!canvas) return {};
-  for (const ::Boton& b : canvas->botones) {
-    const engine::Image* image = b.boton.get();
-    if (b.accion == accion && image && image->gameObject().activeInHierarchy() && image->enabled())
-      return b.nombreBoton;
-  }
-  return {};
+  Vector2 at;
+  const ::Boton* b = shown(accion, at);
+  return b ? b->nombreBoton : std::string();
 }
 
 IT_Interactivo* LevelPlayer::held() const {

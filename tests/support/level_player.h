@@ -25,6 +25,7 @@ class FP_Controller;
 class FP_Input;
 class IT_Interactivo;
 class JG_Vision;
+struct Boton;
 
 namespace casa::test {
 
@@ -130,6 +131,9 @@ class LevelPlayer {
   void drop();      // the drop key
   // Taps the on-screen button of `accion`, its press and its release; false while it is hidden.
   bool tapButton(TipoAccion accion);
+  // Holds the on-screen button of `accion` down until `until` holds (at most `seconds`); false
+  // while it is hidden.
+  bool holdButton(TipoAccion accion, const std::function<bool()>& condition, double seconds);
 
   // The name of the shown button of `accion`, or "" when none shows.
   std::string shownButton(TipoAccion accion) const;
@@ -146,6 +150,8 @@ class LevelPlayer {
   // One frame of mouse steering towards `point`; returns the angle left, in degrees.
   float steer(engine::Vector3 point, bool pitch);
   void stopAxes();
+  // The shown button of `accion` (its image's centre on the screen), or null.
+  const ::Boton* shown(TipoAccion accion, engine::Vector2& at) const;
   engine::Vector3 centre(const IT_Interactivo& target) const;
   const engine::Transform& eye() const;
 

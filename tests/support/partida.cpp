@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <sstream>
 
@@ -13,11 +14,9 @@
 #include "engine/math/vector3.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/ES_Utilidades.h"
 #include "game/enemy/EN_Enemigo.h"
-#include "game/hud/UI_Canvas.h"
 #include "game/menu/FL_Final_Normal.h"
 #include "game/menu/UI_Boton_Jugar.h"
 #include "game/puzzles/dron/DR_Dron.h"
@@ -281,27 +280,6 @@ PZ_3_Peluche* Partida::PelucheDeLaLuz() {
   return nullptr;
 }
 
-void Partida::MantenerBoton(TipoAccion accion, const std::function<bool()>& hasta,
-                            double segundos) {
-  const UI_Canvas* canvas = UI_Canvas::canvas.get();
-  ASSERT_NE(canvas, nullptr);
-  for (const ::Boton& b : canvas->botones) {
-    const engine::Image* imagen = b.boton.get();
-    if (b.accion != accion || !imagen || !imagen->gameObject().activeInHierarchy() ||
-        !imagen->enabled())
-      continue;
-    note("holds " + b.nombreBoton);
-    const Vector3 p = imagen->transform().position();
-    input().press(0, {p.x, p.y});
-    w.step();
-    until(hasta, segundos);
-    input().release(0);
-    w.step();
-    return;
-  }
-  FAIL() << "no button shows for action " << static_cast<int>(accion);
-}
-
 void Partida::SacarPeluche(PZ_3_Peluche& peluche) {
   auto* maquina = world().findObjectOfType<PZ_3_Maquina>();
   auto* gancho = maquina->gancho.get();
@@ -312,14 +290,15 @@ void Partida::SacarPeluche(PZ_3_Peluche& peluche) {
                          TipoAccion menos) {
     const float inicio = carro.localPosition().x;
     const float signo = objetivo > inicio ? 1.0f : -1.0f;
-    MantenerBoton(
+    return holdButton(
         signo > 0 ? mas : menos, [&] { return (objetivo - carro.localPosition().x) * signo <= 0; },
         4);
   };
-  ASSERT_NO_FATAL_FAILURE(
-      mover(*maquina->controlador_H, local.z, TipoAccion::MoverArriba, TipoAccion::MoverAbajo));
-  ASSERT_NO_FATAL_FAILURE(mover(*maquina->controlador_V, -local.x, TipoAccion::MoverIzquierda,
-                                TipoAccion::MoverDerecha));
+  ASSERT_TRUE(
+      mover(*maquina->controlador_H, local.z, TipoAccion::MoverArriba, TipoAccion::MoverAbajo))
+      << "the arrow buttons";
+  ASSERT_TRUE(mover(*maquina->controlador_V, -local.x, TipoAccion::MoverIzquierda,
+                    TipoAccion::MoverDerecha));
   ASSERT_TRUE(tapButton(TipoAccion::BajarGancho)) << "the claw's button";
   ASSERT_TRUE(until([&] { return gancho->Sujetando(); }, 4)) << "the claw grabbed nothing";
   ASSERT_TRUE(until([&] { return !maquina->GanchoEnCurso() && !gancho->Sujetando(); }, 8));
@@ -538,6 +517,16 @@ std::string Partida::Informe() {
   const std::string error = capturar(archivo);
   out << "\nscreenshot: " << (error.empty() ? archivo : "not written, " + error);
   return out.str();
+}
+
+void PartidaTest::TearDown() {
+  if (HasFailure()) std::cerr << p.Informe() << "\n";
+}
+
+int PartidaTest::Objetos() {
+  int n = 0;
+  p.world().forEachObject([&](engine::GameObject&) { return ++n, true; }, true);
+  return n;
 }
 
 }  // namespace casa::test

@@ -78,12 +78,21 @@ class Partida : public LevelPlayer {
   PZ_3_Peluche* PelucheDeLaLuz();
   void SacarPeluche(PZ_3_Peluche& peluche);
   void Recoger(IT_Interactivo& item);
-  void MantenerBoton(TipoAccion accion, const std::function<bool()>& hasta, double segundos);
   // Station 5's key, fetched from its cage by flying the drone (the arrow keys) and taken off
   // the drone's magnet; the drone flown toward a point until its magnet (or, with `centro`,
   // the drone) is within `radio`.
   void TraerLlaveConDron(DR_Dron& dron, DR_Llave& llave);
   bool Volar(DR_Dron& dron, engine::Vector3 destino, float radio, double segundos, bool centro);
+};
+
+// A test that plays the game: a stuck play tells where it stands.
+class PartidaTest : public ::testing::Test {
+ protected:
+  void TearDown() override;
+  // Every object of the world, switched off or not, kept ones included.
+  int Objetos();
+
+  Partida p;
 };
 
 }  // namespace casa::test

@@ -30,18 +30,8 @@ namespace {
 using casa::test::Partida;
 using Dificultad = ES_EstadoJuego::Dificultad;
 
-class Captura : public ::testing::Test {
+class Captura : public casa::test::PartidaTest {
  protected:
-  void TearDown() override {
-    if (HasFailure()) std::cerr << p.Informe() << "\n";
-  }
-
-  // Every object of the world, switched off or not, kept ones included.
-  int Objetos() {
-    int n = 0;
-    p.world().forEachObject([&](engine::GameObject&) { return ++n, true; }, true);
-    return n;
-  }
   JG_AnimacionMorir* Morir() {
     auto* jugador = p.world().findObjectOfType<JG_Jugador>();
     return jugador ? jugador->jugadorAnimacionMorir.get() : nullptr;
@@ -68,8 +58,6 @@ class Captura : public ::testing::Test {
             ST_Audio::audio.get() != nullptr,
             PZ_Puerta_Final::puerta_Final.get() != nullptr};
   }
-
-  Partida p;
 };
 
 // On Facil the player walks into the enemy until every life is gone: each catch with lives left

@@ -17,20 +17,7 @@ namespace {
 using casa::test::Partida;
 using Dificultad = ES_EstadoJuego::Dificultad;
 
-// On failure the play tells where it got stuck.
-class Jugada : public ::testing::Test {
- protected:
-  void TearDown() override {
-    if (HasFailure()) std::cerr << p.Informe() << "\n";
-  }
-  // Every object of the world, switched off or not, kept ones included.
-  int Objetos() {
-    int n = 0;
-    p.world().forEachObject([&](engine::GameObject&) { return ++n, true; }, true);
-    return n;
-  }
-  Partida p;
-};
+using Jugada = casa::test::PartidaTest;
 
 // The whole game on one difficulty: the menu, the stations the exit door asks for, the door,
 // the ending and the menu again.
