@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editor_call.h"
 #include "app/options.h"
 #include "app/window_run.h"
 #include "engine/core/assets.h"
@@ -64,16 +65,19 @@ int runHeadless(const casa::Options& options) {
   const int frames = options.frames >= 0    ? options.frames
                      : options.seconds >= 0 ? static_cast<int>(options.seconds / frameTime + 0.5)
                                             : 600;
+  bool callsRan = true;
   for (int i = 0; i < frames && !world.quitRequested; ++i) {
     clock.advance(frameTime);
     const auto frameStart = HeadlessStats::Clock::now();
     loop.frame();
     if (options.stats) stats.add(HeadlessStats::since(frameStart));
+    if (i == 0) callsRan = casa::runEditorCalls(world, options.calls);
   }
+  if (frames == 0) callsRan = casa::runEditorCalls(world, options.calls);
   if (options.stats) stats.print(scene, loadMs);
   engine::Log::info("headless run of '" + scene + "' ended after " +
                     std::to_string(world.time().frameCount) + " frames");
-  return settings.save() ? 0 : 1;
+  return settings.save() && callsRan ? 0 : 1;
 }
 
 }  // namespace

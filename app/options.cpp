@@ -25,12 +25,16 @@ bool parseNumber(const std::string& text, T& out) {
 const char* usage() {
   return "usage: casa [--headless] [--frames N] [--seconds S] [--scene NAME] [--seed N]\n"
          "            [--data-dir DIR] [--screenshot FILE.png] [--stats] [--size WxH]\n"
-         "            [--fullscreen] [--help]\n"
+         "            [--fullscreen] [--call PATH:Component.Operation]... [--help]\n"
          "  Opens a window when a display is available; otherwise, or with --headless,\n"
          "  runs the game without a window on a virtual clock at 60 frames per second.\n"
          "  With no --scene the game opens its menu; --scene opens content/scenes/NAME.json.\n"
          "  --screenshot renders offscreen (no display needed) at 60 frames per second of\n"
          "  game time and saves the last frame. --stats prints the average frame time.\n"
+         "  --call runs an operation of a component on the loaded scene once, after the first\n"
+         "  frame: the authoring tools' operations, e.g. --call\n"
+         "  Herramientas:Editor_Controlador._Iluminacion (PATH names the object from its root,\n"
+         "  with '/' between names). A call that cannot run is logged and the exit code is 1.\n"
          "  In the window: F11 or Alt+Enter toggles fullscreen, Escape is the back key.\n";
 }
 
@@ -95,6 +99,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
           !parseNumber(v.substr(x + 1), o.height) || o.width < 1 || o.height < 1 ||
           o.width > 4096 || o.height > 4096)
         return error = "bad --size (want WxH, e.g. 1280x720): " + v, std::nullopt;
+    } else if (a == "--call") {
+      if (!value(v)) return std::nullopt;
+      const auto colon = v.rfind(':');
+      const auto dot = v.rfind('.');
+      if (colon == std::string::npos || colon == 0 || dot == std::string::npos ||
+          dot <= colon + 1 || dot + 1 == v.size())
+        return error = "bad --call (want PATH:Component.Operation): " + v, std::nullopt;
+      o.calls.push_back(
+          {v.substr(0, colon), v.substr(colon + 1, dot - colon - 1), v.substr(dot + 1)});
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else {

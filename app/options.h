@@ -6,6 +6,14 @@
 
 namespace casa {
 
+// "PATH:Component.Operation": an operation of a component on the object at PATH of the loaded
+// scene (names from a root, '/' between them), run once after the first frame.
+struct EditorCall {
+  std::string path;
+  std::string component;
+  std::string operation;
+};
+
 struct Options {
   bool headless = false;
   bool help = false;
@@ -19,6 +27,7 @@ struct Options {
   int width = 1280;  // window size
   int height = 720;
   bool fullscreen = false;
+  std::vector<EditorCall> calls;
 };
 
 // Parses the command line; on a bad argument returns nothing and sets `error`.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/editor_call.h"
 #include "engine/core/log.h"
 #include "engine/io/settings_store.h"
 #include "engine/platform/game_window.h"
@@ -87,6 +88,8 @@ WindowRunResult runWindowed(const Options& options, const char* defaultScene, in
   }
   FrameStats stats;
   const auto* virtualClock = dynamic_cast<engine::VirtualClock*>(&loop.clock());
+  bool callsRan = true;
+  bool called = false;
   for (std::uint64_t i = 0; options.frames < 0 || i < static_cast<std::uint64_t>(options.frames);
        ++i) {
     if (!window->pumpEvents() || world.quitRequested) break;
@@ -97,8 +100,11 @@ WindowRunResult runWindowed(const Options& options, const char* defaultScene, in
     else
       loop.frame();
     stats.end(i, *window);
+    if (!called) callsRan = runEditorCalls(world, options.calls);
+    called = true;
   }
-  exitCode = 0;
+  if (!called) callsRan = runEditorCalls(world, options.calls);
+  exitCode = callsRan ? 0 : 1;
   if (offscreen && !window->saveScreenshot(options.screenshot, error)) {
     engine::Log::error("casa: screenshot '" + options.screenshot + "' not written: " + error);
     exitCode = 1;

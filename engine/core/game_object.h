@@ -46,6 +46,8 @@ class GameObject : public Object {
 
   std::string name;
   std::string tag = "Untagged";
+  // Authoring mark for baked lighting and batching; nothing in play reads it.
+  bool isStatic = false;
 
   Transform& transform() const { return *transform_; }
   World& world() const { return *world_; }

@@ -210,4 +210,16 @@ std::vector<Color32> GlRenderBackend::readPixels(const RenderTexture& texture) {
   return out;
 }
 
+void GlRenderBackend::readPixels(const RenderTexture& source, Texture& destination) {
+  const std::vector<Color32> pixels = readPixels(source);
+  if (pixels.empty()) return RenderBackend::readPixels(source, destination);
+  if (destination.width() == source.width() && destination.height() == source.height()) {
+    destination.setPixels(pixels);
+    return;
+  }
+  Texture drawn(source.width(), source.height());
+  drawn.setPixels(pixels);
+  destination.copyFrom(drawn);
+}
+
 }  // namespace engine

@@ -37,6 +37,7 @@ class GlRenderBackend : public RenderBackend {
   // The GPU image of a render texture (the screen included: the last finished frame with its
   // UI), RGBA rows bottom-up; empty when the GPU has none.
   std::vector<Color32> readPixels(const RenderTexture& texture);
+  void readPixels(const RenderTexture& source, Texture& destination) override;
   // The finished screen is copied to the default framebuffer at this size; 0 x 0 (the
   // default) leaves the default framebuffer alone.
   void setPresentSize(int width, int height);

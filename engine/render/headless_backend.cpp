@@ -21,4 +21,8 @@ void HeadlessBackend::composite(const Texture& source, RenderTexture& target, co
   target.copyRegion(source, mathf::roundToInt(area.x), mathf::roundToInt(area.y));
 }
 
+void RenderBackend::readPixels(const RenderTexture& source, Texture& destination) {
+  destination.copyFrom(source);
+}
+
 }  // namespace engine

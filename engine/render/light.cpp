@@ -8,6 +8,7 @@ CASA_REFLECT(Light, "Light") {
   t.field("lightType", &Light::lightType);
   t.field("color", &Light::color);
   t.field("intensity", &Light::intensity);
+  t.field("bounceIntensity", &Light::bounceIntensity);
   t.field("range", &Light::range);
   t.field("spotAngle", &Light::spotAngle);
   t.field("shadows", &Light::shadows);

@@ -21,6 +21,8 @@ class Light : public Behaviour {
   LightType lightType = LightType::point;
   Color color = Color::white();
   float intensity = 1.0f;
+  // Scale of the light's baked bounce (indirect) share; authoring data, not drawn live.
+  float bounceIntensity = 1.0f;
   float range = 10.0f;
   float spotAngle = 30.0f;
   LightShadows shadows = LightShadows::none;

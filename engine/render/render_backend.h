@@ -60,6 +60,9 @@ class RenderBackend {
   // A screen camera's finished image onto its area of the screen.
   virtual void composite(const Texture& source, RenderTexture& target, const Rect& area) = 0;
   virtual void endFrame(RenderTexture& /*screen*/) {}
+  // The image of source as drawn, into destination (resampled to its size). The default copies
+  // the CPU pixels, which is all a backend that draws on the CPU has.
+  virtual void readPixels(const RenderTexture& source, Texture& destination);
 };
 
 // The default: keeps images as CPU pixels, clears and copies them, draws no geometry.

@@ -185,6 +185,28 @@ void RenderSystem::render() {
   sendVisibility();
 }
 
+bool RenderSystem::renderOnce(Camera& camera) {
+  if (!camera.targetTexture || camera.targetTexture->empty()) {
+    camera.logWarning("no target texture to draw into once; the screen is drawn by the frame");
+    return false;
+  }
+  RenderFrame frame;
+  frame.frame = world_.time().frameCount;
+  frame.lights = lights();
+  frame.settings = &RenderSettings::of(world_);
+  const Screen& screen = Screen::of(world_);
+  frame.screenWidth = screen.width();
+  frame.screenHeight = screen.height();
+  Graphics::BackendScope scope(*backend_);
+  CameraSlot slot{Ref<Camera>(camera), nullptr};
+  renderCamera(camera, slot, frame);
+  return true;
+}
+
+void RenderSystem::readPixels(const RenderTexture& source, Texture& destination) {
+  backend_->readPixels(source, destination);
+}
+
 void RenderSystem::renderCamera(Camera& camera, CameraSlot& slot, const RenderFrame& frame) {
   CameraView view = buildView(camera);
   const bool toScreen = !camera.targetTexture || camera.targetTexture->empty();

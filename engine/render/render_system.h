@@ -15,6 +15,7 @@ class Camera;
 class Light;
 class Renderer;
 class RenderTexture;
+class Texture;
 
 // Runs a world's cameras every frame in the render slot: visibility of renderers (frustum and
 // culling mask) with the became-visible/invisible steps, clears, drawing through the installed
@@ -43,6 +44,12 @@ class RenderSystem : public Service {
 
   // One frame; the render hook calls it.
   void render();
+  // Draws one camera now, enabled or not, into its target texture with its image effects,
+  // outside the frame's pass (for tools that capture a view). False, with a warning, when it
+  // has no target texture: the screen is drawn only by the frame.
+  bool renderOnce(Camera& camera);
+  // A render texture's image as drawn, into a CPU texture (resampled to its size).
+  void readPixels(const RenderTexture& source, Texture& destination);
 
   void addCamera(Camera& camera);
   void removeCamera(Camera& camera);

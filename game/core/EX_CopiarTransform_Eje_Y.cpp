@@ -13,6 +13,8 @@ void EX_CopiarTransform_Eje_Y::AsignarTransform(engine::Transform& t) {
 
 void EX_CopiarTransform_Eje_Y::update() {
   if (!copiando) return;
+  if (!objetivoPosicion || !objetivoRotacion)
+    logErrorOnce("objetivo", "'objetivoPosicion' or 'objetivoRotacion' is not set; it keeps still");
   if (const engine::Transform* p = objetivoPosicion.get()) transform().setPosition(p->position());
   if (const engine::Transform* r = objetivoRotacion.get())
     transform().setEulerAngles({0.0f, r->eulerAngles().y, 0.0f});

@@ -5,5 +5,8 @@ CASA_REFLECT(GR_CopiarTransform, "GR_CopiarTransform") {
 }
 
 void GR_CopiarTransform::lateUpdate() {
-  if (const engine::Transform* o = objetivo.get()) transform().setPosition(o->position());
+  if (const engine::Transform* o = objetivo.get())
+    transform().setPosition(o->position());
+  else
+    logErrorOnce("objetivo", "'objetivo' is not set; it keeps still");
 }

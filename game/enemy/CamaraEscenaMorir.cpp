@@ -29,7 +29,9 @@ void CamaraEscenaMorir::Mover_Enemigo() {
 void CamaraEscenaMorir::Fin_Del_Juego() {
   if (canvas) canvas->setActive(true);
   if (boom) boom->play();
-  startRoutine(FinDelJuego());
+  // A second call (a replayed cut-scene) must not queue a second load of the menu.
+  if (finDelJuego.valid() && !finDelJuego.isDone()) return;
+  finDelJuego = startRoutine(FinDelJuego());
 }
 
 engine::Routine CamaraEscenaMorir::FinDelJuego() {

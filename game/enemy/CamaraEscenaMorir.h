@@ -29,4 +29,6 @@ class CamaraEscenaMorir : public engine::Behaviour {
 
  private:
   engine::Routine FinDelJuego();
+
+  engine::RoutineHandle finDelJuego;
 };

@@ -1,5 +1,9 @@
 #include "game/enemy/EN_Ragdoll.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "game/enemy/EN_Enemigo.h"
@@ -32,6 +36,17 @@ CASA_REFLECT(EN_Ragdoll, "EN_Ragdoll") {
 void EN_Ragdoll::start() {
   if (huesos.empty()) logError("'huesos' is empty; the knock-down moves no bone");
   if (!enemigo) logError("'enemigo' is not set; the knock-down does nothing");
+  const auto revisar = [this](const char* campo, const engine::Renderer* r,
+                              std::initializer_list<const MaterialPtr*> materiales) {
+    for (const MaterialPtr* m : materiales)
+      if (r && !*m) {
+        logError(std::string("'") + campo + "' lacks a material; it keeps its own in the fade");
+        return;
+      }
+  };
+  revisar("cara", cara.get(), {&_cuerpo, &cuerpo_T});
+  revisar("cuerpo_y_ropa", cuerpo_y_ropa.get(), {&_vestimenta, &_cuerpo, &vestimenta_T, &cuerpo_T});
+  revisar("gorro", gorro.get(), {&_gorro, &gorro_T});
 }
 
 // Without an animation to take them back, the bones return to the pose they had when they fell.
@@ -73,8 +88,10 @@ void EN_Ragdoll::Desactivar_Ragdoll() {
 }
 
 void EN_Ragdoll::Materiales(bool transparentes) {
+  // A missing material would leave the part drawn with none: it keeps what it has.
   const auto poner = [](engine::Renderer* r, std::vector<MaterialPtr> m) {
-    if (r) r->setSharedMaterials(std::move(m));
+    if (r && std::ranges::none_of(m, [](const MaterialPtr& x) { return !x; }))
+      r->setSharedMaterials(std::move(m));
   };
   if (transparentes) {
     poner(cara.get(), {cuerpo_T});

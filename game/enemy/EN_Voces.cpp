@@ -96,7 +96,8 @@ void EN_Voces::ReproducirVoz(bool forzarVoz, float probabilidad) {
 
   const EN_Voces_Contenido* contenido = Contenido();
   const EN_Voces_Contenido::Grupos* grupos = contenido ? Grupos(*contenido) : nullptr;
-  if (fuente) {
+  // A switched-off enemy (the level lost) keeps its timer but says nothing.
+  if (fuente && fuente->isActiveAndEnabled()) {
     fuente->clip = nullptr;
     if (grupos && !grupos->empty()) {
       const auto& grupo =

@@ -51,10 +51,11 @@ void JG_AnimacionMorir::Falta(const char* campo) const {
 
 void JG_AnimacionMorir::Reproducir() {
   if (reproduciendo || enCurso) return;
-  if (!jugador || !enemigo) {
-    Falta(!jugador ? "jugador" : "enemigo");
+  if (!jugador) {
+    Falta("jugador");
     return;
   }
+  if (!enemigo) Falta("enemigo");
   enCurso = true;
   if (UI_Canvas* canvas = UI_Canvas::canvas.get()) canvas->DesactivarBotones();
   if (FP_Joystick* j = joystick.get()) j->ReseteaarJoystick();

@@ -37,4 +37,22 @@ TEST(Options, TheHelpListsTheScenesOfTheContentFolderSorted) {
   EXPECT_NE(casa::sceneList(folder.string()).find("no scenes found"), std::string::npos);
 }
 
+TEST(Options, CallsNameAnObjectPathAComponentAndAnOperation) {
+  std::string error;
+  const auto options = parse(
+      {"--call", "Casa/Herramientas:Editor_Controlador._Iluminacion", "--call", "A:test.Tipo.Op"},
+      error);
+  ASSERT_TRUE(options) << error;
+  ASSERT_EQ(options->calls.size(), 2u);
+  EXPECT_EQ(options->calls[0].path, "Casa/Herramientas");
+  EXPECT_EQ(options->calls[0].component, "Editor_Controlador");
+  EXPECT_EQ(options->calls[0].operation, "_Iluminacion");
+  EXPECT_EQ(options->calls[1].component, "test.Tipo");
+  for (const char* bad : {"Herramientas", ":Tipo.Op", "A:Tipo", "A:.Op", "A:Tipo.", "A.b:Tipo"}) {
+    EXPECT_FALSE(parse({"--call", bad}, error)) << bad;
+    EXPECT_NE(error.find("bad --call"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(parse({"--call"}, error));
+}
+
 }  // namespace

@@ -98,6 +98,7 @@ Object* Copier::copyOf(const Object* original) const {
 GameObject& Copier::copyTree(const GameObject& original, Transform* parent) {
   GameObject& go = world_.createObject(original.name);
   go.tag = original.tag;
+  go.isStatic = original.isStatic;
   go.setLayer(original.layer());
   Transform& t = go.transform();
   if (parent) t.setParent(parent, false);

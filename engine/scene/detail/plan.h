@@ -32,6 +32,7 @@ struct ObjectPlan {
   std::string tag = "Untagged";
   int layer = 0;
   bool active = true;
+  bool isStatic = false;
   Vector3 position;
   Quaternion rotation;
   Vector3 scale = Vector3::one();

@@ -33,6 +33,7 @@ GameObject& PlanBuilder::build(const ObjectPlan& plan, Scene& scene, Transform* 
   GameObject& go = world_.createObject(plan.name, scene);
   go.tag = plan.tag;
   go.setLayer(plan.layer);
+  go.isStatic = plan.isStatic;
   Transform& t = go.transform();
   if (parent) t.setParent(parent, false);
   t.setLocalPosition(plan.position);

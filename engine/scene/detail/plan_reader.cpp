@@ -88,9 +88,9 @@ ObjectPlan PlanReader::readObject(const Json& j, const std::string& file, const 
   plan.file = file;
   if (j.contains("name")) plan.name = readText(j, "name", where);
   plan.path = childPath(parentPath, plan.name);
-  requireKnownKeys(j,
-                   {"id", "name", "tag", "layer", "active", "transform", "components", "children"},
-                   describe(plan));
+  requireKnownKeys(
+      j, {"id", "name", "tag", "layer", "active", "static", "transform", "components", "children"},
+      describe(plan));
   readProperties(j, plan, scope);
   if (j.contains("components")) {
     const Json& list = j["components"];
@@ -118,6 +118,10 @@ void PlanReader::readProperties(const Json& j, ObjectPlan& plan, const std::stri
     if (!j["active"].is_boolean()) fail(where + ": \"active\" must be a bool");
     plan.active = j["active"].get<bool>();
   }
+  if (j.contains("static")) {
+    if (!j["static"].is_boolean()) fail(where + ": \"static\" must be a bool");
+    plan.isStatic = j["static"].get<bool>();
+  }
   if (j.contains("transform")) readTransform(j["transform"], plan);
 }
 
@@ -126,7 +130,8 @@ ObjectPlan PlanReader::readInstance(const Json& j, const std::string& file,
   const std::string where = file + ": template instance under " +
                             (parentPath.empty() ? "the scene" : inQuotes(parentPath));
   requireKnownKeys(
-      j, {"id", "template", "name", "tag", "layer", "active", "transform", "overrides"}, where);
+      j, {"id", "template", "name", "tag", "layer", "active", "static", "transform", "overrides"},
+      where);
   const std::string path = readText(j, "template", where);
   // Templates that each hold two of the next one grow exponentially with few small files.
   if (++instances_ > SceneData::maxTemplateInstances)

@@ -221,6 +221,29 @@ TEST_F(RenderSystemTest, TargetTextureKeepsItsContentOnlyWhenTheCameraClearsNoth
   }
 }
 
+TEST_F(RenderSystemTest, RenderOnceDrawsADisabledCameraIntoItsTargetAndReadsItBack) {
+  Camera& cam = makeCamera();
+  cam.setEnabled(false);
+  cam.clearFlags = CameraClearFlags::solidColor;
+  cam.backgroundColor = engine::Color::blue();
+  cam.gameObject().addComponent<Tint>().color = Color32(255, 0, 0);
+  auto& system = engine::RenderSystem::of(w.world());
+  w.step();
+  EXPECT_FALSE(system.renderOnce(cam)) << "no target texture: the screen is the frame's";
+  EXPECT_TRUE(w.log().contains(engine::LogLevel::warning, "no target texture"));
+
+  cam.targetTexture = std::make_shared<RenderTexture>(8, 4, 0);
+  ASSERT_TRUE(system.renderOnce(cam));
+  EXPECT_EQ(cam.targetTexture->getPixel(5, 3), Color32(0, 0, 255));
+  EXPECT_EQ(cam.targetTexture->getPixel(0, 0), Color32(255, 0, 0)) << "with its image effects";
+  engine::Texture same(8, 4), half(4, 2);
+  system.readPixels(*cam.targetTexture, same);
+  system.readPixels(*cam.targetTexture, half);
+  EXPECT_EQ(same.getPixels(), cam.targetTexture->getPixels());
+  EXPECT_EQ(half.getPixel(3, 1), Color32(0, 0, 255));
+  EXPECT_EQ(system.renderedFrames(), 1u) << "not a frame of its own";
+}
+
 TEST_F(RenderSystemTest, ScreenCamerasDrawInTheirViewportsInDepthOrder) {
   engine::Screen::of(w.world()).setSize(100, 50);
   Camera& back = makeCamera();

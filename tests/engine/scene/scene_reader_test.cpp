@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/scene_settings.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_data.h"
 #include "tests/engine/scene/test_types.h"
 #include "tests/support/headless_world.h"
@@ -150,6 +151,26 @@ TEST_F(SceneReaderTest, TemplatesAreInstancedWithOverridesAndTheirOwnIds) {
   EXPECT_EQ(b.target.get(), &b.transform().child(0)->gameObject());
   EXPECT_EQ(b.target->getComponent<Receiver>()->received, 0);
   EXPECT_EQ(component<Everything>("Watcher").target.get(), b.target.get());
+}
+
+TEST_F(SceneReaderTest, StaticMarkComesFromObjectsAndInstancesAndSurvivesACopy) {
+  content.write("templates/wall.json", R"({"name": "Wall", "static": true})");
+  ASSERT_NE(load(R"({"objects": [
+    {"name": "Floor", "static": true, "children": [{"name": "Rug"}]},
+    {"template": "templates/wall.json"},
+    {"template": "templates/wall.json", "name": "Moving Wall", "static": false}
+  ]})"),
+            nullptr);
+  const auto isStatic = [this](const char* name) {
+    const engine::GameObject* go = w.world().find(name);
+    EXPECT_NE(go, nullptr) << name;
+    return go && go->isStatic;
+  };
+  EXPECT_TRUE(isStatic("Floor"));
+  EXPECT_FALSE(isStatic("Rug"));  // a mark of its own, not inherited
+  EXPECT_TRUE(isStatic("Wall"));
+  EXPECT_FALSE(isStatic("Moving Wall"));
+  EXPECT_TRUE(engine::instantiate(*w.world().find("Floor")).isStatic);
 }
 
 TEST_F(SceneReaderTest, SettingsApplyAndObjectsSetUpAfterTheSceneLoadedHook) {
@@ -363,6 +384,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"template that holds itself",
                  R"({"objects": [{"template": "templates/loop.json"}]})",
                  {"'templates/loop.json' contains itself"}},
+        BadScene{"static mark that is not a bool",
+                 R"({"objects": [{"name": "A", "static": 1}]})",
+                 {"object 'A'", "\"static\" must be a bool"}},
         BadScene{"unknown object key",
                  R"({"objects": [{"name": "A", "colour": 1}]})",
                  {"object 'A': unknown key 'colour'"}}),

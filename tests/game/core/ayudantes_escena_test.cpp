@@ -8,6 +8,10 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/ED_Renombrar.h"
 #include "game/core/EX_CopiarTransform_Eje_Y.h"
+#include "game/core/GR_CopiarTransform.h"
+#include "game/core/InteractableEvent.h"
+#include "game/core/LookAt.h"
+#include "game/core/Nombrar2.h"
 #include "game/core/TrigEventDoor.h"
 #include "tests/support/headless_world.h"
 
@@ -84,6 +88,36 @@ TEST(AyudantesEscena, TrigEventDoorSoloConElJugadorYEnCadaEntrada) {
     w.step(3);
   }
   EXPECT_EQ(veces, 2);
+}
+
+// The start event fires once; the follower after animation takes the position only; the
+// look-at faces its target; the list naming has no separator.
+TEST(AyudantesEscena, EventoDeInicioSeguidorMiradaYNombres) {
+  casa::test::HeadlessWorld w;
+  auto& evento = w.add<InteractableEvent>("Evento");
+  int veces = 0;
+  evento.eventForInteraction.addListener([&] { ++veces; });
+  engine::Transform& objetivo = w.create("Objetivo").transform();
+  objetivo.setPosition({2, 1, 5});
+  objetivo.setEulerAngles({0, 90, 0});
+  auto& seguidor = w.add<GR_CopiarTransform>("Seguidor");
+  seguidor.objetivo = &objetivo;
+  seguidor.transform().setEulerAngles({0, 30, 0});
+  auto& mirada = w.add<LookAt>("Mirada");
+  mirada.target = &objetivo;
+  w.step(3);
+  EXPECT_EQ(veces, 1);
+  EXPECT_EQ(seguidor.transform().position(), (Vector3{2, 1, 5}));
+  EXPECT_NEAR(seguidor.transform().eulerAngles().y, 30.0f, 1e-3f) << "rotation untouched";
+  const Vector3 hacia = (objetivo.position() - mirada.transform().position()).normalized();
+  EXPECT_GT(Vector3::dot(mirada.transform().forward(), hacia), 0.9999f);
+
+  auto& nombrar = w.add<Nombrar2>("Nombrar");
+  nombrar.nombre = "Caja";
+  nombrar.objetos = {&w.create("a"), nullptr, &w.create("c")};
+  nombrar.Nomrar_();
+  EXPECT_EQ(nombrar.objetos[0]->name, "Caja1");
+  EXPECT_EQ(nombrar.objetos[2]->name, "Caja3") << "by its place in the list";
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/cutscene_player.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_EstadoJuego.h"
+#include "game/enemy/CamaraEscenaMorir.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/enemy/JG_AnimacionMorir.h"
 #include "game/hud/UI_Canvas_Dinamico.h"
@@ -144,8 +146,9 @@ TEST(MuerteCasa, UnaCapturaConVidasResucitaAlJugador) {
   EXPECT_EQ(estado->Vidas(), vidas - 1) << "one life for the one catch";
 }
 
-// The last life: the game-over event switches the enemy off and the game-over scene loads the
-// menu scene 5 s later through the scene's loader.
+// The last life: the game-over event switches the enemy off and starts the game-over
+// cut-scene; its events walk the enemy figure at the death camera, show the end card and,
+// 5 s after it, load the menu scene through the scene's loader.
 TEST(MuerteCasa, LaUltimaVidaTerminaEnElMenu) {
   MuerteEnCasa c;
   ASSERT_NO_FATAL_FAILURE(c.Cargar());
@@ -158,11 +161,34 @@ TEST(MuerteCasa, LaUltimaVidaTerminaEnElMenu) {
   engine::GameObject* escena = c.w.world().find("Escena Morir");
   ASSERT_NE(escena, nullptr);
   EXPECT_TRUE(escena->activeSelf());
+  auto* cutscene = escena->getComponent<engine::CutscenePlayer>();
+  ASSERT_NE(cutscene, nullptr);
+  EXPECT_TRUE(cutscene->isPlaying());
   EXPECT_FALSE(c.jugador->Reactivado) << "no respawn";
-  c.Pasos(4.8);
-  EXPECT_EQ(c.w.world().activeScene().name, "casa");
+  EXPECT_TRUE(c.camaraMuerte->enabled()) << "the death camera stays on";
+
+  engine::GameObject* figura = c.w.world().find("Figura Enemigo");
+  engine::GameObject* cartel = nullptr;
+  for (engine::Transform* t : escena->transform().children())
+    if (t->gameObject().name == "Cartel Fin") cartel = &t->gameObject();
+  ASSERT_NE(figura, nullptr);
+  ASSERT_NE(cartel, nullptr);
+  const float lejos = figura->transform().localPosition().z;
+  const auto* escenaMorir = escena->getComponent<CamaraEscenaMorir>();
+  ASSERT_NE(escenaMorir, nullptr);
+  ASSERT_TRUE(escenaMorir->boom && escenaMorir->audioFuente);
   c.Pasos(1.0);
-  EXPECT_EQ(c.w.world().activeScene().name, "menu");
+  EXPECT_TRUE(escenaMorir->audioFuente->isPlaying()) << "the cut-scene's sound, from 0.25 s";
+  EXPECT_FALSE(escenaMorir->boom->isPlaying());
+  c.Pasos(1.5);
+  EXPECT_LT(figura->transform().localPosition().z, lejos - 0.5f) << "walks at the camera";
+  EXPECT_FALSE(cartel->activeSelf());
+  EXPECT_NEAR(c.Hasta([&] { return cartel->activeSelf(); }, 3.0), 4.2 + 3.5, 0.1);
+  EXPECT_TRUE(escenaMorir->boom->isPlaying()) << "the end card's boom";
+  EXPECT_NEAR(c.Hasta([&] { return c.w.world().activeScene().name == "menu"; }, 6.0),
+              4.2 + 3.5 + CamaraEscenaMorir::segundosHastaMenu, 0.15);
+  EXPECT_EQ(c.w.log().count(engine::LogLevel::warning), 0)
+      << "the enemy off stays quiet: " << c.w.log().dump();
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/enemy/EN_Ragdoll.h"
@@ -26,6 +31,14 @@ struct RagdollEnCasa : casa::test::LevelPlayer {
     ragdoll = enemigo->gameObject().getComponent<EN_Ragdoll>();
     ASSERT_NE(ragdoll, nullptr);
     ASSERT_EQ(ragdoll->huesos.size(), 9u);
+  }
+  std::vector<engine::Renderer*> Partes() const {
+    std::vector<engine::Renderer*> out;
+    for (const auto* r : {&ragdoll->cara, &ragdoll->gorro, &ragdoll->cuerpo_y_ropa}) {
+      EXPECT_TRUE(*r) << "the fading parts are wired";
+      if (*r) out.push_back(r->get());
+    }
+    return out;
   }
   engine::Rigidbody& Pelvis() const { return *ragdoll->huesos[0]; }
   double ahora() { return w.world().time().timeAsDouble(); }
@@ -58,6 +71,16 @@ TEST(RagdollCasa, DerribadoSeLevantaEnElPuntoMasLejano) {
   // The player walks across the hall while the enemy is down; a second shot is ignored.
   ASSERT_TRUE(c.walkTo({-3, 0, -3.5f}, 0.3f, 12));
   c.ragdoll->Activar_Ragdoll();
+
+  // Half-way through the fade the face, hat and body are see-through, at half alpha.
+  c.Hasta(t0, 21.25);
+  const auto partes = c.Partes();
+  for (const engine::Renderer* r : partes) {
+    const auto m = r->sharedMaterial();
+    ASSERT_NE(m, nullptr) << r->gameObject().name;
+    EXPECT_TRUE(m->isTransparent()) << r->gameObject().name;
+    EXPECT_NEAR(m->color().a, 0.5f, 0.05f) << r->gameObject().name;
+  }
   c.Hasta(t0, 22.4);
   EXPECT_TRUE(c.enemigo->_neutralizado) << "still fading";
   EXPECT_LT((c.enemigo->transform().position() - caido).magnitude(), 0.05f) << "the agent waits";
@@ -69,6 +92,8 @@ TEST(RagdollCasa, DerribadoSeLevantaEnElPuntoMasLejano) {
   for (const auto& hueso : c.ragdoll->huesos) EXPECT_TRUE(hueso->isKinematic);
   EXPECT_EQ(c.ragdoll->mano_I->parent(), padreManos);
   EXPECT_EQ(c.ragdoll->mano_D->parent(), padreManos);
+  for (const engine::Renderer* r : partes)
+    EXPECT_FALSE(r->sharedMaterial()->isTransparent()) << r->gameObject().name;
   EXPECT_TRUE(c.ragdoll->RagdollActivo()) << "not before 1 s more";
 
   c.Hasta(t0, 23.6);
@@ -83,6 +108,39 @@ TEST(RagdollCasa, DerribadoSeLevantaEnElPuntoMasLejano) {
   c.ragdoll->Activar_Ragdoll();
   EXPECT_TRUE(c.ragdoll->RagdollActivo());
   EXPECT_TRUE(c.enemigo->_neutralizado);
+}
+
+// While down the enemy still changes state on a creak, but takes no target from it, and the
+// player standing by the body is not caught.
+TEST(RagdollCasa, DerribadoCambiaDeEstadoPeroNoAtrapa) {
+  RagdollEnCasa c;
+  ASSERT_NO_FATAL_FAILURE(c.Cargar());
+  c.w.stepSeconds(1.0);
+  ES_EstadoEscena* estado = ES_EstadoEscena::estadoEscena.get();
+  ASSERT_NE(estado, nullptr);
+  const int vidas = estado->Vidas();
+  c.ragdoll->Activar_Ragdoll();
+  const double t0 = c.ahora();
+  ASSERT_EQ(c.enemigo->estadoActual(), EN_Enemigo::Estado::Patrulla);
+  const auto objetivo = c.enemigo->ObjetivoNoConstante();
+
+  ASSERT_TRUE(c.walkTo({0, 0, -3.2f}, 0.3f, 10));  // across the hall's middle creak
+  c.w.stepSeconds(0.6);
+  EXPECT_NE(c.enemigo->estadoActual(), EN_Enemigo::Estado::Patrulla) << "the creak was heard";
+  EXPECT_EQ(c.enemigo->ObjetivoNoConstante().has_value(), objetivo.has_value());
+  if (objetivo && c.enemigo->ObjetivoNoConstante()) {
+    EXPECT_LT((*c.enemigo->ObjetivoNoConstante() - *objetivo).magnitude(), 0.01f) << "no target";
+  }
+
+  ASSERT_TRUE(c.walkTo({-3, 0, -1.85f}, 0.3f, 12));
+  c.walkTo({5.8f, -3.5f, -1.85f}, 0.3f, 15);
+  c.walkTo(c.enemigo->transform().position(), 1.2f, 10);
+  const float cerca = (c.position() - c.enemigo->transform().position()).magnitude();
+  EXPECT_LT(cerca, c.enemigo->distanciaMinimaAtacar) << "within reach of a standing enemy";
+  c.w.stepSeconds(2.0);
+  ASSERT_LT(c.ahora() - t0, 20.0) << "still down";
+  EXPECT_TRUE(c.enemigo->_neutralizado);
+  EXPECT_EQ(estado->Vidas(), vidas) << "no catch while down";
 }
 
 }  // namespace

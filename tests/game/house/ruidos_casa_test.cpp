@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/key_code.h"
+#include "engine/physics/character_controller.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/enemy/EN_Enemigo.h"
+#include "game/enemy/MC_Muñeco.h"
 #include "game/enemy/SafeZone.h"
+#include "game/enemy/TrigEvenFORENEMY.h"
 #include "game/enemy/ZC_ZonasDeCrujido.h"
+#include "game/enemy/enaZone.h"
 #include "tests/support/level_player.h"
 
 namespace {
@@ -116,6 +122,85 @@ TEST(RuidosCasa, LaMunecaSuenaConElSorteo) {
   const auto oidos = c.Oidos(Evento::EscucharMuñeco);
   ASSERT_EQ(oidos.size(), 1u);
   EXPECT_LT((oidos[0] - entrada).magnitude(), 0.5f);
+}
+
+// Out of the doll's zone and in again within 0.75 s, winning both draws: the second entry
+// replaces the pending alert, so the enemy hears one noise, 0.75 s after the second entry.
+TEST(RuidosCasa, DosEntradasSeguidasEnLaMunecaDanUnSoloRuido) {
+  RuidosEnCasa c;
+  ASSERT_NO_FATAL_FAILURE(c.Cargar(Dificultad::Normal));
+  ASSERT_TRUE(c.walkTo({1.5f, 0, -3.5f}, 0.3f, 10));
+  ASSERT_TRUE(c.EntrarEnMuneca(0));
+  const auto* muneco = c.w.world().findObjectOfType<MC_Muñeco>();
+  ASSERT_NE(muneco, nullptr);
+  ASSERT_NE(muneco->animator.get(), nullptr);
+  EXPECT_TRUE(muneco->animator->currentStateInfo().isName(MC_Muñeco::estadoSonar));
+  const auto ahora = [&] { return c.w.world().time().timeAsDouble(); };
+  const double primera = ahora();
+  auto& random = c.w.world().random();
+  const auto pasoCon = [&](engine::KeyCode tecla, const std::function<bool()>& fin) {
+    c.input().keyDown(tecla);
+    for (int i = 0; i < 60 && !fin(); ++i) {
+      random.clearQueued();
+      c.w.step();
+    }
+    c.input().keyUp(tecla);
+  };
+  // The doll's box starts at x 3.5; the player's capsule touches it that far before its centre.
+  const float borde = 3.5f - c.capsule->radius;
+  c.input().keyUp(engine::KeyCode::w);  // the walk that sounded the doll stopped mid-stride
+  pasoCon(engine::KeyCode::s, [&] { return c.position().x < borde - 0.15f; });
+  bool puesto = false;
+  Vector3 segunda;
+  double tSegunda = 0;
+  c.input().keyDown(engine::KeyCode::w);
+  for (int i = 0; i < 60 && c.position().x < borde + 0.25f; ++i) {
+    random.clearQueued();
+    if (c.position().x > borde - 0.1f) {
+      random.queueInt(0);  // every frame near the edge: the entry's frame finds it
+      if (!puesto) segunda = c.position(), tSegunda = ahora();
+      puesto = true;
+    }
+    c.w.step();
+  }
+  c.input().keyUp(engine::KeyCode::w);
+  random.clearQueued();
+  ASSERT_TRUE(puesto);
+  ASSERT_LT(tSegunda - primera, 0.7) << "in again within the doll's 0.75 s";
+  ASSERT_TRUE(c.Oidos(Evento::EscucharMuñeco).empty());
+
+  while (ahora() < primera + 0.8) c.w.step();
+  EXPECT_TRUE(c.Oidos(Evento::EscucharMuñeco).empty()) << "the first alert was replaced";
+  while (ahora() < tSegunda + 0.9) c.w.step();
+  const auto oidos = c.Oidos(Evento::EscucharMuñeco);
+  ASSERT_EQ(oidos.size(), 1u);
+  EXPECT_LT((oidos[0] - segunda).magnitude(), 0.3f) << "where the player came in again";
+}
+
+// At the foot of the basement stairs the player's step switches the bulb on; the enemy that
+// comes for the player there crosses its trigger and knocks the pipe.
+TEST(RuidosCasa, AlPieDeLaEscaleraLaLuzYElGolpeDelEnemigo) {
+  RuidosEnCasa c;
+  ASSERT_NO_FATAL_FAILURE(c.Cargar(Dificultad::Normal));
+  const auto* zona = c.w.world().findObjectOfType<enaZone>();
+  auto* paso = c.w.world().findObjectOfType<TrigEvenFORENEMY>();
+  ASSERT_NE(zona, nullptr);
+  ASSERT_NE(paso, nullptr);
+  const engine::GameObject* luz = zona->EnableyshiyObject.get();
+  ASSERT_NE(luz, nullptr);
+  EXPECT_FALSE(luz->activeSelf());
+  int golpes = 0;
+  paso->eventColli.addListener([&] { ++golpes; });
+
+  ASSERT_TRUE(c.walkTo({-3, 0, -3.5f}, 0.3f, 12));
+  ASSERT_TRUE(c.walkTo({-3, 0, -1.85f}, 0.3f, 12));
+  c.walkTo({5.8f, -3.5f, -1.85f}, 0.3f, 15);
+  EXPECT_TRUE(luz->activeSelf()) << "the player's step switched it on";
+  for (double t = 0; t < 20 && golpes == 0; t += c.w.frameTime()) c.w.step();
+  EXPECT_GE(golpes, 1) << "the enemy crossed the trigger";
+  const auto* fuente = paso->getComponent<engine::AudioSource>();
+  ASSERT_NE(fuente, nullptr);
+  EXPECT_TRUE(fuente->isPlaying());
 }
 
 // The hall's safe zone plays its scripted moment when the player walks in.

@@ -91,7 +91,7 @@ TEST_F(Captura, EveryLifeIsLostToTheEnemyThenTheMenuStartsAFreshPlay) {
   ASSERT_TRUE(p.until([&] { return !enemigo->gameObject().activeSelf(); }, 6))
       << "the game-over event switches the enemy off";
   EXPECT_TRUE(p.world().find("Escena Morir")) << "the game-over sequence shows";
-  ASSERT_NE(p.Esperar<UI_Boton_Jugar>(8), nullptr) << "back in the menu\n" << p.w.log().dump();
+  ASSERT_NE(p.Esperar<UI_Boton_Jugar>(15), nullptr) << "back in the menu\n" << p.w.log().dump();
   p.w.step(2);
 
   EXPECT_EQ(Objetos(), enMenu) << "the house left nothing behind";

@@ -261,6 +261,25 @@ TEST_F(JugadorTest, ACatchTakesALifeUntilNoneAreLeftAndLocksMovement) {
   EXPECT_TRUE(fp->enabled() && look->enabled());
 }
 
+// The death sequence without its enemy: one error, no look at anyone, and the respawn still
+// gives movement back.
+TEST_F(JugadorTest, TheDeathSequenceWithoutItsEnemyStillRespawns) {
+  morir->jugador = jugador;
+  jugador->Es_Atacado();
+  EXPECT_TRUE(morir->EnCurso());
+  EXPECT_TRUE(Bloqueado());
+  w.stepSeconds(11.0);
+  EXPECT_FALSE(morir->EnCurso());
+  EXPECT_FALSE(Bloqueado());
+  const engine::Vector3 p = cuerpo->transform().position();
+  EXPECT_NEAR(p.x, 5, 0.01f) << "at the respawn point (no floor here: it falls)";
+  EXPECT_NEAR(p.z, -3, 0.01f);
+  EXPECT_TRUE(w.log().contains(engine::LogLevel::error, "'enemigo' is not set"));
+  EXPECT_EQ(w.log().count(engine::LogLevel::error), 3) << "the enemy, the death camera and the "
+                                                          "lives text, once each: "
+                                                       << w.log().dump();
+}
+
 TEST_F(JugadorTest, ACatchWhileTheDroneIsFlownEndsTheFlight) {
   struct Caso {
     const char* nombre;
