@@ -15,6 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_Utilidades.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/menu/FL_Final_Normal.h"
@@ -503,6 +504,8 @@ std::string Partida::Informe() {
     out << "\nthe enemy at (" << e.x << ", " << e.y << ", " << e.z << "), state "
         << static_cast<int>(enemigo->estadoActual());
   }
+  if (const auto* estado = ES_EstadoEscena::estadoEscena.get())
+    out << ", lives left " << estado->Vidas();
   if (!capturar) {
     out << "\nno renderer here, so no screenshot";
     return out.str();
