@@ -137,17 +137,20 @@ void IT_Recogible::Interaccionar(TipoAccion accion, bool seSolto) {
       break;
     case TipoAccion::Recoger: {
       if (seSolto || _recodigo) break;
-      const IT_Cartera* cartera = IT_Cartera::cartera.get();
-      if (cartera && cartera->ContieneAlgo()) {
-        if (IT_Recogible* enMano = cartera->Obtener_ElementoEnCartera<IT_Recogible>())
-          enMano->Soltar(enMano->_caidaIntercambiar);
-      }
+      SoltarElementoEnMano();
       Recoger(JG_Brazo::ObjetoNinguno);
       break;
     }
     default:
       break;
   }
+}
+
+void IT_Recogible::SoltarElementoEnMano() {
+  const IT_Cartera* cartera = IT_Cartera::cartera.get();
+  if (!cartera || !cartera->ContieneAlgo()) return;
+  if (IT_Recogible* enMano = cartera->Obtener_ElementoEnCartera<IT_Recogible>())
+    enMano->Soltar(enMano->_caidaIntercambiar);
 }
 
 JG_Brazo* IT_Recogible::Brazo(const char* operacion) const {

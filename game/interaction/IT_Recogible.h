@@ -54,6 +54,8 @@ class IT_Recogible : public IT_Interactivo {
   // `ObjetoBrazo` names a static arm model to show instead of the item, or is
   // JG_Brazo::ObjetoNinguno for the item itself.
   virtual void Recoger(const std::string& ObjetoBrazo);
+  // The swap step of a pick-up: the item in hand, if any, is let go by its own swap drop.
+  static void SoltarElementoEnMano();
   // Uses the item up for the level: off, out of the hand, never shown again.
   void Suprimir();
   // Authoring: takes the current local pose as the pose in the arm.
