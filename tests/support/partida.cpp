@@ -21,6 +21,7 @@
 #include "game/menu/FL_Final_Normal.h"
 #include "game/menu/UI_Boton_Jugar.h"
 #include "game/puzzles/dron/DR_Dron.h"
+#include "game/puzzles/dron/DR_Iman.h"
 #include "game/puzzles/dron/DR_Llave.h"
 #include "game/puzzles/estacion1/PZ_1_BotonDiamante.h"
 #include "game/puzzles/estacion1/PZ_1_CajaFuerte.h"
@@ -48,13 +49,6 @@
 #include "game/puzzles/estacion5/PZ_5_Cartucho.h"
 #include "game/puzzles/estacion5/PZ_5_Puerta.h"
 #include "game/puzzles/salida/PZ_Puerta_Final.h"
-
-// The drone's magnet comes with its flight; until the house has it, the gun station's key is
-// taken where it lies.
-#if __has_include("game/puzzles/dron/DR_Iman.h")
-#include "game/puzzles/dron/DR_Iman.h"
-#define CASA_PARTIDA_DRON_CON_IMAN 1
-#endif
 
 namespace casa::test {
 
@@ -169,7 +163,6 @@ void Partida::Resolver(int numero) {
     default:
       FAIL() << "no station " << numero;
   }
-  if (::testing::Test::IsSkipped()) return;
   ASSERT_EQ(salida->puzles_Desbloqueados, antes + 1) << "station " << numero << " reported once";
   estacion = 0;
 }
@@ -387,22 +380,16 @@ std::string Partida::LeerTablero() {
 // breaks the padlock.
 void Partida::Estacion5() {
   auto* llave = world().findObjectOfType<DR_Llave>();
-  if (!llave) GTEST_SKIP() << "the drone's key is not in the house yet";
+  ASSERT_NE(llave, nullptr) << "the drone's key";
   auto* caja = world().findObjectOfType<PZ_5_CajaArma>();
   auto* arma = world().findObjectOfType<PZ_5_Arma>(true);
   auto* puerta = world().findObjectOfType<PZ_5_Puerta>();
   auto* cartucho = find<PZ_5_Cartucho>("Cartucho 1");
   ASSERT_TRUE(caja && arma && puerta && cartucho);
-#ifdef CASA_PARTIDA_DRON_CON_IMAN
   // The key lies caged out of the player's reach, where only the drone's magnet gets it.
-  if (auto* dron = world().findObjectOfType<DR_Dron>(); dron && dron->iman) {
-    ASSERT_NO_FATAL_FAILURE(TraerLlaveConDron(*dron, *llave));
-  } else {
-    ASSERT_NO_FATAL_FAILURE(Tomar(*llave));
-  }
-#else
-  ASSERT_NO_FATAL_FAILURE(Tomar(*llave));
-#endif
+  auto* dron = world().findObjectOfType<DR_Dron>();
+  ASSERT_TRUE(dron && dron->iman) << "the drone and its magnet";
+  ASSERT_NO_FATAL_FAILURE(TraerLlaveConDron(*dron, *llave));
   ASSERT_NO_FATAL_FAILURE(Usar(*caja));
   ASSERT_TRUE(caja->Abierta());
   w.stepSeconds(3);
@@ -414,7 +401,6 @@ void Partida::Estacion5() {
   ASSERT_TRUE(puerta->Destruida());
 }
 
-#ifdef CASA_PARTIDA_DRON_CON_IMAN
 bool Partida::Volar(DR_Dron& dron, Vector3 destino, float radio, double segundos, bool centro) {
   const auto plano = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
   const double fin = w.gameTime() + segundos;
@@ -471,8 +457,6 @@ void Partida::TraerLlaveConDron(DR_Dron& dron, DR_Llave& llave) {
   interact();
   ASSERT_EQ(held(), &llave) << "the key off the magnet";
 }
-
-#endif
 
 void Partida::Salir() {
   estacion = 0;

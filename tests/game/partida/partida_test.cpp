@@ -38,10 +38,7 @@ TEST_P(PartidaCompleta, FromTheMenuThroughEveryStationAndTheExitDoorBackToTheMen
   ASSERT_NE(salida, nullptr);
   const auto estaciones = Partida::Estaciones(dificultad);
   EXPECT_EQ(salida->PuzlesTotales(), static_cast<int>(estaciones.size()));
-  for (int estacion : estaciones) {
-    ASSERT_NO_FATAL_FAILURE(p.Resolver(estacion));
-    if (IsSkipped()) return;
-  }
+  for (int estacion : estaciones) ASSERT_NO_FATAL_FAILURE(p.Resolver(estacion));
   ASSERT_NO_FATAL_FAILURE(p.Salir());
   ASSERT_NO_FATAL_FAILURE(p.VerFinal());
   EXPECT_EQ(p.world().activeScene().name, "menu");
