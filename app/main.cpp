@@ -8,6 +8,7 @@
 #include "app/editor_call.h"
 #include "app/options.h"
 #include "app/window_run.h"
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/io/atomic_file.h"
 #include "engine/io/data_folder.h"
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::printf("%s", casa::usage());
+    std::printf("%s%s", casa::usage(),
+                casa::sceneList((engine::Assets::contentRoot() / "scenes").string()).c_str());
     return 0;
   }
   if (!options->dataDir.empty()) engine::DataFolder::setOverride(options->dataDir);

@@ -1,8 +1,11 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace casa {
 namespace {
@@ -25,7 +28,7 @@ const char* usage() {
          "            [--fullscreen] [--call PATH:Component.Operation]... [--help]\n"
          "  Opens a window when a display is available; otherwise, or with --headless,\n"
          "  runs the game without a window on a virtual clock at 60 frames per second.\n"
-         "  --scene opens content/scenes/NAME.json instead of the menu.\n"
+         "  With no --scene the game opens its menu; --scene opens content/scenes/NAME.json.\n"
          "  --screenshot renders offscreen (no display needed) at 60 frames per second of\n"
          "  game time and saves the last frame. --stats prints the average frame time.\n"
          "  --call runs an operation of a component on the loaded scene once, after the first\n"
@@ -33,6 +36,19 @@ const char* usage() {
          "  Herramientas:Editor_Controlador._Iluminacion (PATH names the object from its root,\n"
          "  with '/' between names). A call that cannot run is logged and the exit code is 1.\n"
          "  In the window: F11 or Alt+Enter toggles fullscreen, Escape is the back key.\n";
+}
+
+std::string sceneList(const std::string& scenesFolder) {
+  std::error_code error;
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(scenesFolder, error), end; !error && it != end;
+       it.increment(error))
+    if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+  if (error || names.empty()) return "  (no scenes found in " + scenesFolder + ")\n";
+  std::sort(names.begin(), names.end());
+  std::string line = "  scenes:";
+  for (const std::string& n : names) line += " " + n;
+  return line + "\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -33,5 +33,8 @@ struct Options {
 // Parses the command line; on a bad argument returns nothing and sets `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usage();
+// The scenes that --scene can open: the names of the .json files in `scenesFolder`, sorted, one
+// line; or a note that the folder cannot be read.
+std::string sceneList(const std::string& scenesFolder);
 
 }  // namespace casa

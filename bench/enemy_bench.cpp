@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int frames = 2000;
+constexpr int frames = 6000;
 constexpr double frameTime = 1.0 / 60.0;
 using Clock = std::chrono::steady_clock;
 

@@ -1,6 +1,10 @@
 #include "app/options.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -21,6 +25,16 @@ TEST(Options, SecondsMustBeAFiniteLengthThatFitsTheFrameCount) {
     EXPECT_DOUBLE_EQ(options->seconds, std::stod(good));
   }
   EXPECT_FALSE(parse({"--frames", "99999999999"}, error));
+}
+
+TEST(Options, TheHelpListsTheScenesOfTheContentFolderSorted) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("casa_scenes_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  for (const char* f : {"menu.json", "casa.json", "notes.txt"}) std::ofstream(folder / f) << "{}";
+  EXPECT_EQ(casa::sceneList(folder.string()), "  scenes: casa menu\n");
+  fs::remove_all(folder);
+  EXPECT_NE(casa::sceneList(folder.string()).find("no scenes found"), std::string::npos);
 }
 
 TEST(Options, CallsNameAnObjectPathAComponentAndAnOperation) {

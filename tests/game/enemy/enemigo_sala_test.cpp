@@ -78,7 +78,7 @@ TEST_F(EnemigoSala, VeAlJugadorLoPersigueYLoAtrapa) {
   EXPECT_LT(DistanciaPlana(PosEnemigo(), {7, 0, 7}), 0.2f);
   w.stepSeconds(1.1);
   EXPECT_TRUE(enemigo->isInvoking("ContinuarPatrullando"));
-  EXPECT_FALSE(vision->JugadorPerdido());
+  EXPECT_FALSE(visionEnemigo->JugadorPerdido());
   EXPECT_EQ(Vidas(), vidas - 1) << "caught once";
 }
 
@@ -164,14 +164,14 @@ TEST_F(EnemigoSala, RuidoDuranteLaPersecucionDeUnJugadorPerdido) {
   const Vector3 ruido{-3, 0, 5};
   Cargar();
   EntrarEnVista();
-  vision->_perderDeVista = true;  // as the vent crawl leaves it
+  visionEnemigo->_perderDeVista = true;  // as the vent crawl leaves it
   w.step(2);
-  ASSERT_TRUE(vision->JugadorPerdido());
+  ASSERT_TRUE(visionEnemigo->JugadorPerdido());
   ASSERT_TRUE(enemigo->ObjetivoNoConstante().has_value());
   Voz().stop();
   enemigo->Ruido(ruido, Evento::EscucharCrujido);
   EXPECT_EQ(enemigo->estadoActual(), Estado::Persecucion);
-  EXPECT_FALSE(vision->JugadorPerdido()) << "the noise replaced the lost player's record";
+  EXPECT_FALSE(visionEnemigo->JugadorPerdido()) << "the noise replaced the lost player's record";
   EXPECT_EQ(Voz().clip, voces->vocesEspañol.escucharCrujido[0].audios[0])
       << "a creak line although the action is Perseguir";
   w.step(5);
@@ -275,7 +275,7 @@ TEST(EnemigoDificultad, TablaDeLasCincoDificultades) {
     EXPECT_EQ(s.EstadoAnimador(), 2);
     EXPECT_FLOAT_EQ(e.animator->speed, 1);
     const bool fantasma = f.dificultad == D::Fantasma;
-    EXPECT_EQ(s.vision->_ignorarJugador, fantasma);
+    EXPECT_EQ(s.visionEnemigo->_ignorarJugador, fantasma);
     EXPECT_EQ(s.jugador->Escondido, fantasma);
     EXPECT_TRUE(s.jugador->navMeshObstacle->enabled());
   }
@@ -292,7 +292,7 @@ TEST_F(EnemigoSala, EnFantasmaNuncaVeNiAtrapaAlJugador) {
   MantenerHasta(
       KeyCode::w,
       [&] {
-        visto = visto || vision->JugadorEnVista() || vision->JugadorDisponible();
+        visto = visto || visionEnemigo->JugadorEnVista() || visionEnemigo->JugadorDisponible();
         return false;
       },
       5);
