@@ -218,7 +218,10 @@ void World::collectLive() {
   liveDirty_ = false;
 }
 
-void World::forEachLiveBehaviour(const std::function<void(Behaviour&)>& step) {
+// Starts each live behaviour before its first step, in step order, over a snapshot: a step
+// may add or remove behaviours.
+template <class Step>
+void World::eachLive(const Step& step) {
   collectLive();
   const auto snapshot = live_;
   for (Behaviour* b : snapshot) {
@@ -231,6 +234,8 @@ void World::forEachLiveBehaviour(const std::function<void(Behaviour&)>& step) {
     step(*b);
   }
 }
+
+void World::forEachLiveBehaviour(const std::function<void(Behaviour&)>& step) { eachLive(step); }
 
 void World::runPendingStarts() {
   auto pending = std::move(pendingStarts_);
@@ -248,19 +253,11 @@ void World::runPendingStarts() {
   }
 }
 
-// As forEachLiveBehaviour, calling one step directly; classes that keep it empty only start.
+// One step called directly; classes that keep it empty only start.
 void World::runStep(steps::Mask step, void (Behaviour::*call)(), const char* name) {
-  collectLive();
-  const auto snapshot = live_;
-  for (Behaviour* b : snapshot) {
-    if (!b->live_ || !b->isAlive()) continue;
-    if (!b->started_) {
-      b->started_ = true;
-      guarded(*b, "start", [b] { b->start(); });
-      if (!b->live_ || !b->isAlive()) continue;
-    }
-    if (b->steps_ & step) guarded(*b, name, [b, call] { (b->*call)(); });
-  }
+  eachLive([this, step, call, name](Behaviour& b) {
+    if (b.steps_ & step) guarded(b, name, [&b, call] { (b.*call)(); });
+  });
 }
 
 void World::runFixedUpdate() {

@@ -191,6 +191,8 @@ class World {
   void onParentChanged(GameObject& object, Scene* oldScene);
 
  private:
+  template <class Step>
+  void eachLive(const Step& step);
   void runStep(steps::Mask step, void (Behaviour::*call)(), const char* name);
   static void reportFailure(const Component& component, const char* step, const char* what);
   void activateTree(GameObject& root, std::vector<Component*>& setUps);
