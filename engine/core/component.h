@@ -93,7 +93,9 @@ template <class Signature>
 using BehaviourMember = Signature Behaviour::*;
 
 // True unless T provably keeps Behaviour's empty `name`: a member that cannot be named from
-// here (private, overloaded) counts as overridden.
+// here (private, overloaded) counts as overridden. `Signature` is a type, which parentheses
+// would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CASA_KEEPS_DEFAULT(name, Signature)                                   \
   template <class T>                                                          \
   constexpr bool overrides_##name() {                                         \
@@ -102,6 +104,7 @@ using BehaviourMember = Signature Behaviour::*;
     else                                                                      \
       return true;                                                            \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 CASA_KEEPS_DEFAULT(fixedUpdate, void())
 CASA_KEEPS_DEFAULT(update, void())
 CASA_KEEPS_DEFAULT(lateUpdate, void())
