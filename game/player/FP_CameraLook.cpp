@@ -70,8 +70,10 @@ void FP_CameraLook::update() {
   if (!controller || !controller->canControl) return;
   const float dt = time().deltaTime();
   // The desktop look turns by the mouse's motion: the cursor is held in the window meanwhile,
-  // and let go while the game is paused, whose panels want the pointer.
-  engine::Cursor::of(world()).setLocked(dt > 0.0f && (!fpInput || !fpInput->UseMobileInput));
+  // and let go while the game is paused, whose panels want the pointer, and while the
+  // pointer key is held, since some on-screen buttons (the call, the cassette) have no key.
+  const bool desktop = !fpInput || !fpInput->UseMobileInput;
+  engine::Cursor::of(world()).setLocked(dt > 0.0f && desktop && !PunteroLibre());
   // A paused frame turns nothing: the smoothed look would otherwise be applied again each frame.
   if (dt <= 0.0f) return;
   ReadLook();
@@ -88,8 +90,17 @@ void FP_CameraLook::ReadLook() {
     return;
   }
   const auto& input = engine::Input::of(world());
+  if (PunteroLibre()) {
+    lookX = 0;
+    lookY = 0;
+    return;
+  }
   lookX = input.getAxis(kEjeMiradaX) * 10.0f;
   lookY = input.getAxis(kEjeMiradaY) * 10.0f;
+}
+
+bool FP_CameraLook::PunteroLibre() const {
+  return engine::Input::of(world()).getKey(engine::KeyCode::leftAlt);
 }
 
 void FP_CameraLook::FollowCapsule() {

@@ -39,6 +39,8 @@ class FP_CameraLook : public engine::Behaviour {
 
  private:
   void ReadLook();
+  // While held, the mouse points at the on-screen buttons instead of turning the view.
+  bool PunteroLibre() const;
   void FollowCapsule();
   void Look(float dt);
   void Bounce(float dt);

@@ -156,6 +156,17 @@ TEST(FP_CameraLook, TheDesktopLookHoldsTheCursorExceptWhilePausedOrSwitchedOff) 
   desktop.w.world().time().timeScale = 1;
   desktop.w.step();
   EXPECT_TRUE(engine::Cursor::of(desktop.w.world()).locked());
+  // Left Alt frees the pointer for the on-screen buttons, and the mouse turns nothing then.
+  auto& input = engine::Input::of(desktop.w.world());
+  const engine::Quaternion facing = desktop.player->transform().rotation();
+  input.keyDown(engine::KeyCode::leftAlt);
+  input.mouseMotion({40, 0});
+  desktop.w.step(5);
+  EXPECT_FALSE(engine::Cursor::of(desktop.w.world()).locked());
+  EXPECT_TRUE(desktop.player->transform().rotation() == facing);
+  input.keyUp(engine::KeyCode::leftAlt);
+  desktop.w.step();
+  EXPECT_TRUE(engine::Cursor::of(desktop.w.world()).locked());
   desktop.look->setEnabled(false);  // a movement lock, a menu
   EXPECT_FALSE(engine::Cursor::of(desktop.w.world()).locked());
 
