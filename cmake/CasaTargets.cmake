@@ -2,11 +2,11 @@
 function(casa_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)
-  # GCC 12 reports std::string copies as overlapping at -O3, and in the Release build (the
-  # benchmarks) as reading or writing out of bounds (known false positives).
+  # GCC 12 reports inlined std::string copies at -O3 as overlapping, out of bounds or
+  # oversized (known false positives), so those stay off.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict
-      "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow>")
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
+      -Wno-stringop-overread)
   endif()
 endfunction()
 

@@ -53,6 +53,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   component->gameObject_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   world_->onComponentAttached(ref);
 }
 

@@ -63,7 +63,7 @@ class GameObject : public Object {
 
   template <class T>
   T& addComponent() {
-    auto component = std::make_unique<T>();
+    auto component = detail::makeComponent<T>();
     T& ref = *component;
     attach(std::move(component));
     return ref;
@@ -122,6 +122,9 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or destroyed: a cached lookup is still good while
+  // this stays the same.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
   Component* componentAt(std::size_t index) const {
     return index < components_.size() ? components_[index].get() : nullptr;
   }
@@ -141,6 +144,7 @@ class GameObject : public Object {
   World* world_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsVersion_ = 0;
   Scene* scene_ = nullptr;  // set on roots; children report their root's
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -439,6 +439,10 @@ TypeInfo& typeTable() {
   return info;
 }
 
+// Creates a component of class T, noting which engine steps T overrides (component.h).
+template <class T>
+std::unique_ptr<T> makeComponent();
+
 template <class T>
 TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
   TypeInfo& info = typeTable<T>();
@@ -453,7 +457,7 @@ TypeInfo& registerType(const char* name, void (*reflect)(TypeBuilder<T>&)) {
     info.isComponent = true;
     info.isAbstract = std::is_abstract_v<T>;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-      info.create = [] { return std::unique_ptr<Component>(new T()); };
+      info.create = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
     }
     info.fromComponent = [](Component* c) -> void* { return static_cast<T*>(c); };
     info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };

@@ -26,11 +26,9 @@ void Transform::dirtyCaches() {
 
 std::uint64_t Transform::latestVersion() { return versionCounter; }
 
-std::uint64_t Transform::version() const {
-  if (chainVersionDirty_) {
-    chainVersion_ = parent_ ? std::max(version_, parent_->version()) : version_;
-    chainVersionDirty_ = false;
-  }
+std::uint64_t Transform::chainVersionFromParents() const {
+  chainVersion_ = parent_ ? std::max(version_, parent_->version()) : version_;
+  chainVersionDirty_ = false;
   return chainVersion_;
 }
 

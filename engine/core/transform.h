@@ -77,7 +77,9 @@ class Transform : public Component {
   }
 
   // Bumped by every write to this transform or any ancestor's; lets services skip clean poses.
-  std::uint64_t version() const;
+  std::uint64_t version() const {
+    return chainVersionDirty_ ? chainVersionFromParents() : chainVersion_;
+  }
   // The newest version handed out to any transform: unchanged means no transform was written.
   static std::uint64_t latestVersion();
 
@@ -87,6 +89,7 @@ class Transform : public Component {
   void detachFromParent();
   void touch();
   void dirtyCaches();
+  std::uint64_t chainVersionFromParents() const;
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

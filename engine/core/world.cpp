@@ -42,7 +42,11 @@ World::~World() {
   for (auto* root : roots) markDestroyed(*root);
   finishDestroy(roots);
   objects_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  // Newest first; each is out of the list before it goes, as its destructor may look others up.
+  while (!services_.empty()) {
+    std::unique_ptr<Service> last = std::move(services_.back().service);
+    services_.pop_back();
+  }
 }
 
 GameObject& World::createObject(std::string name) {
@@ -244,29 +248,32 @@ void World::runPendingStarts() {
   }
 }
 
-void World::runFixedUpdate() {
-  forEachLiveBehaviour(
-      [this](Behaviour& b) { guarded(b, "fixedUpdate", [&b] { b.fixedUpdate(); }); });
-}
-
-void World::runUpdate() {
-  forEachLiveBehaviour([this](Behaviour& b) { guarded(b, "update", [&b] { b.update(); }); });
-}
-
-void World::runLateUpdate() {
-  forEachLiveBehaviour(
-      [this](Behaviour& b) { guarded(b, "lateUpdate", [&b] { b.lateUpdate(); }); });
-}
-
-void World::guarded(Component& component, const char* step, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::error(component.type().name + " on '" + component.name() + "' " + step + ": " + e.what());
-  } catch (...) {
-    Log::error(component.type().name + " on '" + component.name() + "' " + step +
-               ": unknown exception");
+// As forEachLiveBehaviour, calling one step directly; classes that keep it empty only start.
+void World::runStep(steps::Mask step, void (Behaviour::*call)(), const char* name) {
+  collectLive();
+  const auto snapshot = live_;
+  for (Behaviour* b : snapshot) {
+    if (!b->live_ || !b->isAlive()) continue;
+    if (!b->started_) {
+      b->started_ = true;
+      guarded(*b, "start", [b] { b->start(); });
+      if (!b->live_ || !b->isAlive()) continue;
+    }
+    if (b->steps_ & step) guarded(*b, name, [b, call] { (b->*call)(); });
   }
+}
+
+void World::runFixedUpdate() {
+  runStep(steps::fixedUpdate, &Behaviour::fixedUpdate, "fixedUpdate");
+}
+
+void World::runUpdate() { runStep(steps::update, &Behaviour::update, "update"); }
+
+void World::runLateUpdate() { runStep(steps::lateUpdate, &Behaviour::lateUpdate, "lateUpdate"); }
+
+void World::reportFailure(const Component& component, const char* step, const char* what) {
+  Log::error(component.type().name + " on '" + component.name() + "' " + step + ": " +
+             (what ? what : "unknown exception"));
 }
 
 void World::markDestroyed(GameObject& go) {
@@ -289,6 +296,7 @@ void World::destroy(Component& component) {
     return;
   }
   component.markDestroyed();
+  ++component.gameObject().componentsVersion_;
   pendingComponentDestroys_.push_back(&component);
 }
 
@@ -351,6 +359,7 @@ void World::runDeferredDestroys() {
     for (Component* c : components) {
       GameObject& go = c->gameObject();
       std::erase_if(go.components_, [c](const auto& p) { return p.get() == c; });
+      ++go.componentsVersion_;
     }
     auto objects = std::move(pendingObjectDestroys_);
     pendingObjectDestroys_.clear();

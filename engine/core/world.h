@@ -128,16 +128,27 @@ class World {
   std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
   GameObject* find(std::string_view name) const;  // active objects only
 
+  // A short list searched by a per-class address: services are looked up many times a frame.
   template <class S>
   S* findService() const {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    const void* key = &ServiceKey<S>::id;
+    for (const auto& slot : services_)
+      if (slot.key == key) return static_cast<S*>(slot.service.get());
+    return nullptr;
   }
+  // A second service of a class replaces the first and is then the newest.
   template <class S>
   S& addService(std::unique_ptr<S> service) {
     S& ref = *service;
-    services_[std::type_index(typeid(S))] = std::move(service);
-    serviceOrder_.push_back(std::type_index(typeid(S)));
+    const void* key = &ServiceKey<S>::id;
+    std::unique_ptr<Service> replaced;
+    for (auto it = services_.begin(); it != services_.end(); ++it)
+      if (it->key == key) {
+        replaced = std::move(it->service);
+        services_.erase(it);
+        break;
+      }
+    services_.push_back({key, std::move(service)});
     return ref;
   }
 
@@ -158,7 +169,16 @@ class World {
   void quit();
 
   // Runs a step of a component, logging an exception with the component and object.
-  void guarded(Component& component, const char* step, const std::function<void()>& fn);
+  template <class Fn>
+  void guarded(Component& component, const char* step, Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      reportFailure(component, step, e.what());
+    } catch (...) {
+      reportFailure(component, step, nullptr);
+    }
+  }
 
   // Fired before the set-up steps of a loaded scene.
   Event<Scene&> sceneLoaded;
@@ -171,6 +191,8 @@ class World {
   void onParentChanged(GameObject& object, Scene* oldScene);
 
  private:
+  void runStep(steps::Mask step, void (Behaviour::*call)(), const char* name);
+  static void reportFailure(const Component& component, const char* step, const char* what);
   void activateTree(GameObject& root, std::vector<Component*>& setUps);
   void runSetUps(std::vector<Component*>& setUps);
   void deactivateTree(GameObject& root);
@@ -205,8 +227,15 @@ class World {
   int batchDepth_ = 0;
   std::vector<GameObject*> batchActivations_;
 
-  std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
-  std::vector<std::type_index> serviceOrder_;
+  template <class S>
+  struct ServiceKey {
+    static constexpr char id = 0;
+  };
+  struct ServiceSlot {
+    const void* key;
+    std::unique_ptr<Service> service;
+  };
+  std::vector<ServiceSlot> services_;  // in the order added
   std::array<std::multimap<int, std::function<void()>>, static_cast<int>(FrameSlot::count)> hooks_;
   std::vector<std::shared_ptr<AsyncOperation>> async_;
 };

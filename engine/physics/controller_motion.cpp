@@ -264,7 +264,7 @@ CollisionFlags Sim::moveController(CharacterController& cc, const Vector3& motio
     hit.moveLength = h.length;
     reports.push_back(std::move(hit));
   }
-  const auto listeners = listenersOf(&cc, nullptr);
+  const auto listeners = listenersOf(&cc, nullptr, steps::controllerHit);
   for (const ControllerHit& hit : reports)
     for (const Ref<Behaviour>& ref : listeners) {
       Behaviour* b = ref.get();

@@ -30,12 +30,13 @@ void notify(World& world, const std::vector<Ref<Behaviour>>& listeners, const ch
 
 }  // namespace
 
-std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body) {
+// Behaviours that keep the handler empty are left out: they would do nothing.
+std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body, steps::Mask handler) {
   std::vector<Ref<Behaviour>> out;
-  auto add = [&out](GameObject& go) {
+  auto add = [&out, handler](GameObject& go) {
     if (!go.isAlive() || !go.activeInHierarchy()) return;
     for (Behaviour* b : go.getComponents<Behaviour>())
-      if (b->isActiveAndEnabled()) out.emplace_back(b);
+      if ((b->overriddenSteps() & handler) && b->isActiveAndEnabled()) out.emplace_back(b);
   };
   add(collider->gameObject());
   if (body && &body->gameObject() != &collider->gameObject()) add(body->gameObject());
@@ -61,24 +62,43 @@ bool isPhysicsComponent(const Component& c) {
          t.isA(Joint::staticType());
 }
 
-bool hasListener(const GameObject& go) {
-  if (!go.isAlive() || !go.activeInHierarchy()) return false;
+void addListening(const GameObject& go, bool& heard, steps::Mask& handlers) {
+  if (!go.isAlive() || !go.activeInHierarchy()) return;
   for (const auto& c : go.components()) {
     if (!c->type().isA(Behaviour::staticType()) || isPhysicsComponent(*c)) continue;
-    if (static_cast<const Behaviour*>(c.get())->isActiveAndEnabled()) return true;
+    if (!static_cast<const Behaviour*>(c.get())->isActiveAndEnabled()) continue;
+    heard = true;
+    handlers |= c->overriddenSteps();
   }
-  return false;
+}
+
+steps::Mask handlerOf(bool trigger, Phase phase) {
+  switch (phase) {
+    case Phase::enter:
+      return trigger ? steps::triggerEnter : steps::collisionEnter;
+    case Phase::stay:
+      return trigger ? steps::triggerStay : steps::collisionStay;
+    case Phase::exit:
+      break;
+  }
+  return trigger ? steps::triggerExit : steps::collisionExit;
 }
 
 }  // namespace
 
-// Whether anything on the collider's side can hear an event; worked out once per step.
+// Whether anything on the collider's side can hear an event, and handle it; worked out once
+// per step.
+void Sim::workOutListeners(ColliderEntry& e) {
+  if (e.heardStep == stepCount_) return;
+  e.heardStep = stepCount_;
+  e.heard = false;
+  e.handlers = 0;
+  addListening(e.collider->gameObject(), e.heard, e.handlers);
+  if (e.body) addListening(e.body->rb->gameObject(), e.heard, e.handlers);
+}
+
 bool Sim::heard(ColliderEntry& e) {
-  if (e.heardStep != stepCount_) {
-    e.heardStep = stepCount_;
-    e.heard =
-        hasListener(e.collider->gameObject()) || (e.body && hasListener(e.body->rb->gameObject()));
-  }
+  workOutListeners(e);
   return e.heard;
 }
 
@@ -149,7 +169,15 @@ void Sim::touch(std::size_t begin, std::size_t end, std::vector<PairEvent>& out)
   t.velocityB = velocityOf(b, !was);
   t.missing = 0;
   t.seen = stepCount_;
-  if (heard(a) || heard(b)) out.push_back({was ? Phase::stay : Phase::enter, t});
+  workOutListeners(a);
+  workOutListeners(b);
+  if (!a.heard && !b.heard) return;
+  const Phase phase = was ? Phase::stay : Phase::enter;
+  // An unhandled event still counts as one: delivery starts pending behaviours first.
+  if ((a.handlers | b.handlers) & handlerOf(trigger, phase))
+    out.push_back({phase, t});
+  else
+    out.push_back({phase, Touch{}, nullptr, false});
 }
 
 void Sim::collectEvents(std::vector<PairEvent>& out) {
@@ -218,11 +246,13 @@ void Sim::dispatch(std::vector<PairEvent>& events) {
 }
 
 void Sim::deliver(const PairEvent& event, bool sideA) {
+  if (!event.handled) return;
   const Touch& t = event.touch;
   Collider* self = sideCollider(sideA ? t.a : t.b, sideA ? t.rawA : t.rawB, event.dying);
   Collider* other = sideCollider(sideA ? t.b : t.a, sideA ? t.rawB : t.rawA, event.dying);
   if (!self || !other) return;
-  const auto listeners = listenersOf(self, (sideA ? t.bodyA : t.bodyB).get());
+  const auto listeners =
+      listenersOf(self, (sideA ? t.bodyA : t.bodyB).get(), handlerOf(t.trigger, event.phase));
   if (listeners.empty()) return;
   if (t.trigger) {
     switch (event.phase) {

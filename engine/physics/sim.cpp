@@ -118,7 +118,7 @@ void Sim::syncPoses(bool full) {
       structureDirty_ = true;
       continue;
     }
-    if (b->rb->transform().version() != b->version) placeBodyPose(*b);
+    if (b->transform->version() != b->version) placeBodyPose(*b);
   }
   if (full)
     for (auto& j : joints_)
@@ -127,7 +127,7 @@ void Sim::syncPoses(bool full) {
         structureDirty_ = true;
   for (auto& e : colliders_) {
     if (!e->sim || e->needsRebuild) continue;
-    const Transform& t = e->collider->transform();
+    const Transform& t = *e->transform;
     const bool moved = t.version() != e->version;
     if (full && fieldsOf(*e) != e->fields) {
       e->needsRebuild = true;

@@ -77,6 +77,7 @@ void Sim::addCollider(Collider& c) {
   auto e = std::make_unique<ColliderEntry>();
   e->home = this;
   e->collider = &c;
+  e->transform = &c.transform();
   e->kind = kindOf(c);
   e->isController = e->kind == ColliderKind::controller;
   colliderIndex_[&c] = e.get();
@@ -106,6 +107,7 @@ void Sim::addBody(Rigidbody& rb) {
   }
   auto b = std::make_unique<BodyEntry>();
   b->rb = &rb;
+  b->transform = &rb.transform();
   b->sim.kind = SimKind::body;
   b->sim.body = b.get();
   b->sim.compound = std::make_unique<btCompoundShape>();

@@ -76,8 +76,7 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  if (const auto* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->drivesRoot())
-    return canvas->rootRect();
+  if (const auto* canvas = ownCanvas(); canvas && canvas->drivesRoot()) return canvas->rootRect();
   const RectTransform* parent = parentRect();
   return boxIn(parent ? parent->rect().size() : Vector2::zero());
 }
@@ -94,6 +93,15 @@ std::array<Vector3, 4> RectTransform::worldCorners() const {
   return {
       t.transformPoint({r.xMin(), r.yMin(), 0.0f}), t.transformPoint({r.xMin(), r.yMax(), 0.0f}),
       t.transformPoint({r.xMax(), r.yMax(), 0.0f}), t.transformPoint({r.xMax(), r.yMin(), 0.0f})};
+}
+
+Canvas* RectTransform::ownCanvas() const {
+  const std::uint64_t version = gameObject().componentsVersion();
+  if (version != canvasLookup_) {
+    canvasLookup_ = version;
+    canvas_ = gameObject().getComponent<Canvas>();
+  }
+  return canvas_;
 }
 
 void RectTransform::absorbTransformWrite() {
@@ -121,7 +129,7 @@ void RectTransform::layoutBelow(Transform& parent, const Rect& box) {
 
 void RectTransform::layoutIn(const RectTransform* parent, const Rect& p, bool children) {
   Rect own;
-  if (auto* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->drivesRoot()) {
+  if (auto* canvas = ownCanvas(); canvas && canvas->drivesRoot()) {
     canvas->placeRoot();
     placed_ = false;
     own = canvas->rootRect();

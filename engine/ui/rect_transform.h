@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/math/vector2.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class Transform;
 
@@ -60,6 +62,8 @@ class RectTransform : public Component {
   void layoutBelow(Transform& parent, const Rect& box);
   Rect boxIn(Vector2 parentSize) const;
   void absorbTransformWrite();
+  // The object's Canvas, looked up again only when its components change.
+  Canvas* ownCanvas() const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
@@ -68,6 +72,8 @@ class RectTransform : public Component {
   Vector2 sizeDelta_{100.0f, 100.0f};
   Vector2 written_;  // the local x, y last written, to notice writes by others
   bool placed_ = false;
+  mutable Canvas* canvas_ = nullptr;
+  mutable std::uint64_t canvasLookup_ = ~std::uint64_t{0};  // components version it was for
 };
 
 }  // namespace engine

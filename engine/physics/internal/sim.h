@@ -67,6 +67,7 @@ struct Sim;
 struct ColliderEntry {
   const Sim* home = nullptr;
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, kept for the pose scans
   ColliderKind kind = ColliderKind::unknown;
   bool isController = false;
   ColliderFields fields;
@@ -81,6 +82,7 @@ struct ColliderEntry {
   bool warned = false;
   std::uint64_t heardStep = 0;  // when `heard` was last worked out
   bool heard = false;
+  steps::Mask handlers = 0;  // the handlers those listeners override
 
   bool trigger() const { return fields.trigger && !isController; }
   int layer() const { return fields.layer; }
@@ -99,6 +101,7 @@ struct BodyFields {
 
 struct BodyEntry {
   Rigidbody* rb = nullptr;
+  const Transform* transform = nullptr;  // the body's, kept for the pose scans
   SimObject sim;
   BodyFields fields;
   Vector3 com;  // centre of mass from the transform position, in the body's rotated frame
@@ -175,6 +178,7 @@ struct PairEvent {
   Phase phase = Phase::enter;
   Touch touch;
   const Collider* dying = nullptr;  // reachable only through its raw pointer
+  bool handled = true;              // false: heard, but no listener has a handler for it
 };
 
 struct SweepHit {
@@ -288,6 +292,7 @@ struct Sim {
   void gatherPoints();
   void touch(std::size_t begin, std::size_t end, std::vector<PairEvent>& out);
   bool heard(ColliderEntry& e);
+  void workOutListeners(ColliderEntry& e);
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // registration order
   std::unordered_map<const Collider*, ColliderEntry*> colliderIndex_;
@@ -303,7 +308,8 @@ struct Sim {
   std::uint64_t syncedVersion_ = 0;
 };
 
-// Collects behaviours that hear events for a collider: on its object and on its body's.
-std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body);
+// Collects behaviours that hear events for a collider: on its object and on its body's, those
+// that override `handler` (a steps:: bit).
+std::vector<Ref<Behaviour>> listenersOf(Collider* collider, Rigidbody* body, steps::Mask handler);
 
 }  // namespace engine::physics_detail

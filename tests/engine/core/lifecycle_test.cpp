@@ -113,6 +113,45 @@ TEST_F(LifecycleTest, ExceptionInAStepIsLoggedAndTheFrameGoesOn) {
   EXPECT_NE(std::find(journal.begin(), journal.end(), "r.update"), journal.end());
 }
 
+// Steps a class keeps empty are skipped; the ones it or any base overrides, however declared,
+// must still run.
+class Quiet : public engine::Behaviour {
+  CASA_TYPE(Quiet, engine::Behaviour)
+ public:
+  void start() override { journal.push_back("quiet.start"); }
+};
+CASA_REFLECT(Quiet, "test.Quiet") {}
+
+class PrivateLate : public Quiet {
+  CASA_TYPE(PrivateLate, Quiet)
+  void lateUpdate() override { journal.push_back("private.late"); }
+};
+CASA_REFLECT(PrivateLate, "test.PrivateLate") {}
+
+class BelowPrivate : public PrivateLate {
+  CASA_TYPE(BelowPrivate, PrivateLate)
+};
+CASA_REFLECT(BelowPrivate, "test.BelowPrivate") {}
+
+TEST_F(LifecycleTest, StepsRunWhereverTheClassOrABaseOverridesThem) {
+  struct Unreflected : Quiet {
+    void fixedUpdate() override { journal.push_back("unreflected.fixed"); }
+  };
+  w.create("quiet").addComponent<Quiet>();
+  w.create("derived").addComponent<Derived>().label = "derived";
+  w.create("unreflected").addComponent<Unreflected>();
+  w.create("below").addComponent(BelowPrivate::staticType());
+  w.create("private").addComponent(PrivateLate::staticType());
+  w.step(3);
+  const auto count = [](const char* entry) {
+    return std::count(journal.begin(), journal.end(), entry);
+  };
+  EXPECT_EQ(count("quiet.start"), 4);
+  EXPECT_EQ(count("derived.update"), 3);
+  EXPECT_GE(count("unreflected.fixed"), 1);
+  EXPECT_EQ(count("private.late"), 6);
+}
+
 }  // namespace
 
 namespace {

@@ -151,4 +151,31 @@ TEST(MeshTest, RendererBoundsEncloseTheMovedMesh) {
   EXPECT_EQ(skinned.bounds().size(), Vector3(1, 2, 1));
 }
 
+// Bounds are kept between frames: every change that moves them must show at the next read.
+TEST(MeshTest, RendererBoundsFollowEveryChangeAfterAFirstRead) {
+  casa::test::HeadlessWorld w;
+  auto& parent = w.create("shelf");
+  auto& go = w.create("crate");
+  go.transform().setParent(&parent.transform());
+  auto& r = go.addComponent<engine::MeshRenderer>();
+  EXPECT_EQ(r.bounds().extents, Vector3::zero()) << "no filter yet";
+  auto& filter = go.addComponent<engine::MeshFilter>();
+  filter.primitive = PrimitiveType::box;
+  EXPECT_EQ(r.bounds().size(), Vector3(1, 1, 1)) << "a filter added later";
+  parent.transform().setPosition({0, 3, 0});
+  EXPECT_EQ(r.bounds().center, Vector3(0, 3, 0)) << "the parent moved";
+  filter.primitive = PrimitiveType::plane;
+  EXPECT_NEAR(r.bounds().size().x, 10.0f, 1e-3f) << "another primitive";
+  auto own = std::make_shared<Mesh>();
+  own->vertices = {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}};
+  own->recalculateBounds();
+  filter.mesh = own;
+  EXPECT_EQ(r.bounds().size(), Vector3(2, 2, 0)) << "a mesh asset";
+  own->vertices[1] = {4, 0, 0};
+  own->recalculateBounds();
+  EXPECT_EQ(r.bounds().size(), Vector3(4, 2, 0)) << "the mesh edited in place";
+  w.world().destroy(filter);
+  EXPECT_EQ(r.bounds().extents, Vector3::zero()) << "the filter destroyed";
+}
+
 }  // namespace
