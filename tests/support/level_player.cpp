@@ -309,7 +309,7 @@ Vector3 LevelPlayer::centre(const IT_Interactivo& target) const {
 bool LevelPlayer::approach(const IT_Interactivo& target, float distance, double seconds,
                            Vector3 side) {
   note("goes to " + target.gameObject().name);
-  const double end = w.gameTime() + seconds;
+  double end = w.gameTime() + seconds;
   // First to the spot in front of it.
   if (side == Vector3::zero()) {
     // The station's frame: the ancestor just below the group.
@@ -319,8 +319,13 @@ bool LevelPlayer::approach(const IT_Interactivo& target, float distance, double 
     side = group ? group->forward() * -1.0f : position() - centre(target);
   }
   const Vector3 front = centre(target) + flat(side).normalized() * distance;
-  if (flat(front - position()).magnitude() > 0.5f && !walkPath(front, PathWalk{.seconds = seconds}))
-    return false;
+  // A walk that ends stuck short of the spot (something stands on its last corner) still leaves
+  // the last steps to the look-and-step below.
+  if (flat(front - position()).magnitude() > 0.5f &&
+      !walkPath(front, PathWalk{.seconds = seconds})) {
+    if (flat(front - position()).magnitude() > 0.8f) return false;
+    end = std::max(end, w.gameTime() + 5);
+  }
   int settled = 0;
   while (w.gameTime() < end) {
     const Vector3 c = centre(target);
