@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the WAV decoder. What it accepts must hold whole frames of one or
-// two channels at a usable rate. (The Ogg decoder is the system's Vorbis library: see
-// findings/README.)
+// two channels at a usable rate. The Ogg decoder has a target of its own.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
