@@ -264,6 +264,7 @@ bool LevelPlayer::walkPath(Vector3 goal, const PathWalk& how) {
   shorten(legs, goal, how.reach);
   std::size_t next = 0;
   while (w.gameTime() < end) {
+    if (interrupt && interrupt()) return walkPath(goal, how);
     if (how.stopWhen && how.stopWhen()) {
       stopAxes();
       return false;
@@ -309,6 +310,7 @@ Vector3 LevelPlayer::centre(const IT_Interactivo& target) const {
 bool LevelPlayer::approach(const IT_Interactivo& target, float distance, double seconds,
                            Vector3 side) {
   note("goes to " + target.gameObject().name);
+  const Vector3 asked = side;
   double end = w.gameTime() + seconds;
   // First to the spot in front of it.
   if (side == Vector3::zero()) {
@@ -328,6 +330,7 @@ bool LevelPlayer::approach(const IT_Interactivo& target, float distance, double 
   }
   int settled = 0;
   while (w.gameTime() < end) {
+    if (interrupt && interrupt()) return approach(target, distance, seconds, asked);
     const Vector3 c = centre(target);
     float yaw = 0;
     float pitch = 0;

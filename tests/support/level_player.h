@@ -104,6 +104,9 @@ class LevelPlayer {
     // Ends the walk (false) in the frame it turns true.
     std::function<bool()> stopWhen;
   };
+  // Runs before each frame of a path walk or an approach; true when it took the player
+  // elsewhere (away from the enemy), and the walk plans again from where the player stands.
+  std::function<bool()> interrupt;
   // False: paths are planned without the player's own navigation obstacle, whose carve round
   // the feet could cut the start off the mesh (it stays on for everyone else).
   bool planAroundOwnObstacle = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -12,12 +14,16 @@
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
 #include "engine/math/vector3.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/nav_mesh_path.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_Utilidades.h"
 #include "game/enemy/EN_Enemigo.h"
+#include "game/interaction/EC_Collider.h"
 #include "game/menu/FL_Final_Normal.h"
 #include "game/menu/UI_Boton_Jugar.h"
 #include "game/puzzles/dron/DR_Dron.h"
@@ -54,12 +60,95 @@ namespace casa::test {
 
 using engine::Vector3;
 
+namespace {
+constexpr float kAlturaOjos = 1.5f;
+}  // namespace
+
 Partida::Partida(std::uint32_t semilla) : LevelPlayer(1.0 / 60.0) {
   useFreshDataFolder();
   planAroundOwnObstacle = false;
   world().random().seed(semilla);
   // The shuffles draw from a generator of their own, seeded from the clock unless set.
   ES_Utilidades::ReiniciarGenerador(semilla);
+  interrupt = [this] { return Esconderse(); };
+}
+
+EC_Collider* Partida::EsconditeCercano(const EN_Enemigo& enemigo, const EC_Collider* salvo,
+                                       bool soloSeguro) {
+  const Vector3 e = enemigo.transform().position();
+  const auto lejos = [&](Vector3 q) {
+    return std::abs(q.y - e.y) > 1.5f ? 100.0f : Vector3::distance({q.x, 0, q.z}, {e.x, 0, e.z});
+  };
+  const float ahora = std::min(lejos(footPoint()), 2.5f);
+  EC_Collider* mejor = nullptr;
+  float corto = std::numeric_limits<float>::max();
+  // The player's own carve round the feet could cut the start off the mesh.
+  auto* propio = player->getComponent<engine::NavMeshObstacle>();
+  const bool tallaba = propio && propio->enabled();
+  if (tallaba) propio->setEnabled(false);
+  for (EC_Collider* sitio : world().findObjectsOfType<EC_Collider>()) {
+    if (sitio == salvo) continue;
+    // Its origin is the hidden eye; the player stands in front of it, on the floor below.
+    const Vector3 frente =
+        sitio->transform().position() + sitio->transform().forward() - Vector3{0, kAlturaOjos, 0};
+    engine::NavMeshPath camino;
+    if (!engine::NavMesh::calculatePath(world(), footPoint(), frente, camino) ||
+        camino.status != engine::NavMeshPathStatus::complete)
+      continue;
+    // A way that runs toward the enemy ends in its arms.
+    float cerca = 100;
+    float largo = 0;
+    for (std::size_t i = 1; i < camino.corners.size(); ++i) {
+      const Vector3 a = camino.corners[i - 1];
+      const Vector3 b = camino.corners[i];
+      largo += Vector3::distance(a, b);
+      for (float t = 0; t <= 1.0f; t += 0.1f) cerca = std::min(cerca, lejos(a + (b - a) * t));
+    }
+    if (cerca < ahora - 0.3f) {
+      if (soloSeguro) continue;
+      largo += 1000;
+    }
+    if (largo < corto) corto = largo, mejor = sitio;
+  }
+  if (tallaba) propio->setEnabled(true);
+  return mejor;
+}
+
+bool Partida::Esconderse() {
+  if (!esconderse || escondiendo_) return false;
+  EN_Enemigo* enemigo = world().findObjectOfType<EN_Enemigo>();
+  if (!enemigo) return false;
+  // How far the enemy is, as the player hears its steps: far on another floor.
+  const auto distancia = [&] {
+    const Vector3 d = enemigo->transform().position() - footPoint();
+    return std::abs(d.y) > 2.0f ? 100.0f : Vector3{d.x, 0, d.z}.magnitude();
+  };
+  if (!enemigo->ObjetivoConstante() && distancia() > 5.0f) return false;
+  EC_Collider* sitio = EsconditeCercano(*enemigo, nullptr, !enemigo->ObjetivoConstante());
+  if (!sitio) return false;
+  escondiendo_ = true;
+  bool dentro = false;
+  // Refused in sight: on to another hiding place, out of the enemy's sight on the way.
+  for (int huida = 0; huida < 4 && sitio && !dentro; ++huida) {
+    note("the enemy is near: hides in " + sitio->gameObject().name);
+    if (approach(*sitio, 1.2f, 20, sitio->transform().forward())) tap(engine::KeyCode::v);
+    dentro = sitio->Dentro();
+    if (!dentro) sitio = EsconditeCercano(*enemigo, sitio, false);
+  }
+  if (dentro) {
+    ++escondidas;
+    until(
+        [&] {
+          return enemigo->estadoActual() == EN_Enemigo::Estado::Patrulla &&
+                 !enemigo->ObjetivoConstante() && distancia() > 9.0f;
+        },
+        120);
+    w.stepSeconds(1);
+    note("leaves the hiding place");
+    tap(engine::KeyCode::g);
+  }
+  escondiendo_ = false;
+  return true;
 }
 
 std::vector<int> Partida::Estaciones(Dificultad dificultad) {

@@ -13,6 +13,8 @@
 
 class IT_Interactivo;
 class PZ_3_Peluche;
+class EC_Collider;
+class EN_Enemigo;
 class DR_Dron;
 class DR_Llave;
 
@@ -62,10 +64,21 @@ class Partida : public LevelPlayer {
   // Scene, position, station, the last actions, and a screenshot where a renderer exists.
   std::string Informe();
   int estacion = 0;  // the station being played, 0 outside one
+  // Where the enemy sees the player or comes near, the walks break off to hide (`Esconderse`).
+  bool esconderse = false;
+  int escondidas = 0;  // times the player hid
   // Writes the last frame to a PNG file; empty where nothing renders. Returns an error, or "".
   std::function<std::string(const std::string& archivo)> capturar;
 
  private:
+  // As a player would: away to the nearest hiding place, in once the enemy lost sight (it
+  // refuses a seen player), out once it patrols far off. True when it left the walk's way.
+  bool Esconderse();
+  // The nearest hiding place but `salvo`, preferring ways that keep off the enemy (with
+  // `soloSeguro`, only those); or null.
+  EC_Collider* EsconditeCercano(const EN_Enemigo& enemigo, const EC_Collider* salvo,
+                                bool soloSeguro);
+  bool escondiendo_ = false;
   void Estacion1();
   void Estacion2();
   void Estacion3();

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/input/key_code.h"
+#include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/hud/ES_Controles.h"
 #include "game/puzzles/salida/PZ_Puerta_Final.h"
@@ -28,17 +29,34 @@ TEST_P(PartidaCompleta, FromTheMenuThroughEveryStationAndTheExitDoorBackToTheMen
   ASSERT_NO_FATAL_FAILURE(p.AbrirMenu());
   const int enMenu = Objetos();
   ASSERT_NO_FATAL_FAILURE(p.Empezar(dificultad));
-  if (dificultad != Dificultad::Fantasma) {
-    // The enemy hunts on this difficulty; the developer key hides the player from it.
+  const auto teclaInvisible = [&] {
     ASSERT_TRUE(ES_Controles::controles);
     ES_Controles::controles->fastInvisible = true;
     p.tap(engine::KeyCode::f1);
+  };
+  // On Facil the player hides from the enemy as a player would. The escapes are tuned to
+  // Facil's slow enemy; on the faster ones the developer key hides the player from it.
+  if (dificultad == Dificultad::Facil) {
+    p.esconderse = true;
+  } else if (dificultad != Dificultad::Fantasma) {
+    ASSERT_NO_FATAL_FAILURE(teclaInvisible());
   }
   PZ_Puerta_Final* salida = PZ_Puerta_Final::puerta_Final.get();
   ASSERT_NE(salida, nullptr);
   const auto estaciones = Partida::Estaciones(dificultad);
   EXPECT_EQ(salida->PuzlesTotales(), static_cast<int>(estaciones.size()));
+  ASSERT_TRUE(ES_EstadoEscena::estadoEscena);
+  const int vidas = ES_EstadoEscena::estadoEscena->Vidas();
+  const int escondidas = p.escondidas;
   for (int estacion : estaciones) ASSERT_NO_FATAL_FAILURE(p.Resolver(estacion));
+  EXPECT_EQ(ES_EstadoEscena::estadoEscena->Vidas(), vidas) << "the enemy never caught the player";
+  if (p.esconderse) {
+    EXPECT_GT(p.escondidas, escondidas) << "the play met the enemy and hid from it";
+    // The way from the basement up to the exit meets the enemy at the stairs' head, with no
+    // hiding place to reach unseen: the developer key for that last walk.
+    p.esconderse = false;
+    ASSERT_NO_FATAL_FAILURE(teclaInvisible());
+  }
   ASSERT_NO_FATAL_FAILURE(p.Salir());
   ASSERT_NO_FATAL_FAILURE(p.VerFinal());
   EXPECT_EQ(p.world().activeScene().name, "menu");
