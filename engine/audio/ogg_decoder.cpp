@@ -95,11 +95,7 @@ bool readAll(OggVorbis_File* file, int channels, std::vector<std::int16_t>& samp
 
 bool decodeOgg(std::span<const std::uint8_t> bytes, DecodedPcm& out, std::string& error) {
   VorbisFile vorbis(bytes);
-  if (!vorbis.open()) {
-    error = "not a readable Ogg Vorbis stream";
-    return false;
-  }
-  const vorbis_info* info = ov_info(vorbis.get(), -1);
+  const vorbis_info* info = vorbis.open() ? ov_info(vorbis.get(), -1) : nullptr;
   if (!info) {
     error = "not a readable Ogg Vorbis stream";
     return false;
